@@ -126,6 +126,7 @@ void TProgram::WireNetwork() {
   connect(&window, &TfmTvlMain::disconnectConfirmed, network_.get(), &TNetworkGame::End);
   connect(&window, &TfmTvlMain::ruleDifferencesRequested, network_.get(), &TNetworkGame::ShowRuleDifferences);
   connect(&window, &TfmTvlMain::closing, network_.get(), &TNetworkGame::End);
+  connect(&lifeCycle_, &TGameLifeCycle::loadedDuringNetworkGame, network_.get(), &TNetworkGame::SendLoadedGame);
 }
 
 void TProgram::Start() {

@@ -84,6 +84,8 @@ void TNetworkGame::Handle(const TReceivedMessage& message) {
           OnDeal(m);
         } else if constexpr (std::is_same_v<T, TNewGameMessage>) {
           OnNewGame();
+        } else if constexpr (std::is_same_v<T, TLoadGameMessage>) {
+          OnLoadGame(m);
         }
       },
       message);
@@ -149,7 +151,7 @@ void TNetworkGame::OnNewGame() {
     return;
   }
   TTableState& table = session_.MutableGame().Table;
-  const bool underWay = table.GameInProgress || table.PlayerScore != 0 || table.OpponentScore != 0;
+  const bool underWay = GameUnderWay();
   if (underWay &&
       !session_.Question(remoteName_ + " wants to start a new game. Do you want to give up the game in progress?")) {
     // The peer has already left this game behind: the two tables could not agree again.

@@ -87,6 +87,8 @@ class TNetworkGame : public QObject, private TGameObserver {
   void UseOpponentRules();
   // Whole messages wait: handle the next once the engine is idle.
   void PostDispatch();
+  // The player loaded a saved game during the match: the peer is sent the whole table.
+  void SendLoadedGame();
 
   // The handshake's time limit; tests wait less.
   static constexpr int HandshakeMilliseconds = 30000;
@@ -129,6 +131,12 @@ class TNetworkGame : public QObject, private TGameObserver {
   bool OnPeerMove(const protocol::TReceivedMessage& message);
   void EndOnRefusedTurn(const std::string& reason);
   bool AtHandBoundary() const;
+  // Moves made or points scored: giving the game up for another is the player's choice.
+  bool GameUnderWay() const;
+  // A game the peer loaded (loaded_game_received.cpp).
+  void OnLoadGame(const protocol::TLoadGameMessage& message);
+  void DeclineLoadedGame();
+  void BeginLoadedGame();
   // The dealer deals once both sides play by the same rules.
   void DealWhenRulesAgree();
 

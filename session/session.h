@@ -95,6 +95,9 @@ class TSession : public QObject, public TableHost {
   // A saved game in place of the one on the table; one whose hand was already
   // scored goes on with a deal.
   void PutSavedGame(const TSavedGame& saved);
+  // A whole table in place of the one in play, laid out as this window lays it:
+  // a game the other side of a network game loaded.
+  void PutTable(const TTableState& table);
   // Runs an action as one engine call: a broken invariant is reported and the program goes on.
   void Guarded(const std::function<void()>& action);
   // Something from outside for the engine: it runs once the engine is idle.

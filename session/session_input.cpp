@@ -2,6 +2,7 @@
 // computer's turns, and the guard every engine call runs under.
 #include "engine/card_area.h"
 #include "engine/rule_changes.h"
+#include "engine/table_placement.h"
 #include "session/session.h"
 #include "store/saved_game_table.h"
 
@@ -78,13 +79,22 @@ void TSession::PutSavedGame(const TSavedGame& saved) {
   // A table saved after its hand was scored (older versions wrote one when a
   // game ended) waits for a deal that nothing would start: the next hand comes
   // now, or a new game when that hand ended the game.
+  // In a network game the dealer deals it, once both tables hold the loaded game.
   const TTableState& t = game_.Table;
-  if (t.Phase != PhaseHandOver) return;
+  if (t.Phase != PhaseHandOver || NetworkGameActive()) return;
   // The loaded game ended there: a new one, with no game under way given up.
   if (t.PlayerScore > 4999 || t.OpponentScore > 4999)
     Guarded([this] { game_.NewGame(); });
   else
     Guarded([this] { game_.DealHand(false); });
+}
+
+void TSession::PutTable(const TTableState& table) {
+  {
+    const TIdleQueue::TBusy busy(events_);
+    PutTableInPlace(game_, table, game_.Layout.SizeIndex);
+  }
+  Repaint();
 }
 
 }  // namespace tarvelo

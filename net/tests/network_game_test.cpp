@@ -4,6 +4,9 @@
 
 #include "engine/memory_settings.h"
 #include "engine/silent_display.h"
+#include "engine/table_mirror.h"
+#include "engine/testing/recording_host.h"
+#include "engine/testing/table_builder.h"
 #include "lobby/invitations.h"
 #include "lobby/testing/irc_network.h"
 #include "lobby/testing/lobby_fixture.h"
@@ -11,6 +14,7 @@
 #include "lobby/testing/wait_until.h"
 #include "net/protocol/field_codecs.h"
 #include "net/protocol/framing.h"
+#include "net/protocol/loaded_game_encoder.h"
 #include "net/testing/mirrored_tables.h"
 #include "session/session.h"
 #include "store/setting_keys.h"
@@ -503,6 +507,64 @@ TEST_F(AgainstARawPeer, APeerGoneWithItsMeldsHalfLaidIsParkedAsItsDrawLeftTheTur
   EXPECT_EQ(CardsOf(bob->Parked.OpponentMelds), CardsOf(drawn.OpponentMelds));
   EXPECT_EQ(bob->Parked.OpponentMeldValue, drawn.OpponentMeldValue);
   EXPECT_EQ(bob->Parked.PendingPhase, PhaseMeld) << "the draw stands";
+}
+
+// A game the peer loaded: one that is not a whole table changes nothing and
+// is told once; a whole one takes the table's place only once the player
+// agreed, turned around and at the peer's turn, and the game given up for it
+// is recorded. Declined, the two tables can no longer agree: the game is parked.
+TEST_F(AgainstARawPeer, ALoadedGameTakesTheTablesPlaceOnlyWholeAndWithThePlayersConsent) {
+  Say(*ann, "PLAYERID", {"Ann", "501"});
+  Say(*ann, "DEAL", {OrderedDeal()});
+  ASSERT_TRUE(WaitUntil([&] { return bob->session->Game().LastDealString == OrderedDeal(); }));
+  TTableState& table = bob->session->MutableGame().Table;
+  table.GameInProgress = true;
+  table.PlayerScore = 1200;
+  table.OpponentScore = 800;
+  const TTableState before = table;
+
+  TRecordingHost host;
+  TGame annsGame(host);
+  TTableBuilder(annsGame)
+      .Build("hand: KH KS 7D 2C; melds: 7C 7C 7S 7S 7H 2S>7 JK>7; oppmelds: 8C 8D 8S")
+      .PlayerHasDrawn();
+  annsGame.Table.PlayerScore = 1100;
+  annsGame.Table.OpponentScore = 2650;
+  const std::vector<std::string> sections = protocol::LoadGameSections(annsGame);
+  std::vector<std::string> cardTwice = sections;
+  cardTwice[0][1] = cardTwice[0][0];
+  Say(*ann, "LOADGAME", cardTwice);
+  Settle();
+  EXPECT_EQ(bob->boxes.Shown,
+            std::vector<std::string>{"The game Ann loaded could not be read, so nothing was changed."});
+  EXPECT_EQ(CardsOf(bob->Table().PlayerHand), CardsOf(before.PlayerHand));
+  EXPECT_EQ(CardsOf(bob->Table().Stock), CardsOf(before.Stock));
+  EXPECT_EQ(bob->Table().PlayerScore, 1200);
+  EXPECT_TRUE(bob->network->Active());
+
+  bob->boxes.Shown.clear();
+  Say(*ann, "LOADGAME", sections);
+  ASSERT_TRUE(WaitUntil([&] { return bob->Table().PlayerScore == 2650; }));
+  EXPECT_EQ(bob->boxes.Shown, std::vector<std::string>{"Ann has loaded a saved game. Do you want to play it? The "
+                                                       "game on your table will be given up."});
+  EXPECT_EQ(MirrorDifference(annsGame, bob->session->Game()), "");
+  EXPECT_EQ(bob->Table().OpponentScore, 1100);
+  EXPECT_EQ(bob->Abandoned, (std::vector<TAbandonedGame>{{"Ann", 1200, 800}}));
+  EXPECT_TRUE(bob->Table().OpponentToMove);
+  EXPECT_EQ(bob->Table().PendingPhase, PhaseMeld) << "Ann has drawn";
+  // Ann goes on from her draw and discards: Bob's turn.
+  Say(*ann, "DISCARD", {std::to_string(annsGame.Table.PlayerHand.At(0).Id)});
+  ASSERT_TRUE(WaitUntil([&] { return !bob->Table().OpponentToMove; }));
+  ASSERT_TRUE(bob->network->Active());
+  EXPECT_EQ(bob->Table().DiscardPile.Top().Id, annsGame.Table.PlayerHand.At(0).Id);
+
+  bob->boxes.Shown.clear();
+  bob->boxes.QuestionAnswer = false;
+  Say(*ann, "LOADGAME", sections);
+  ASSERT_TRUE(WaitUntil([&] { return !bob->network->Active(); }));
+  ASSERT_EQ(bob->boxes.Shown.size(), 2u);
+  EXPECT_EQ(bob->boxes.Shown[1].rfind("Connection with Ann has been terminated.\rThe game has been saved as\r", 0), 0u);
+  EXPECT_EQ(bob->Parked.OpponentScore, 1100) << "the game on the table was kept";
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// A saved game loaded during a network game: the side that loaded it sends the
+// whole table, and the other side puts it in place turned around, once its
+// player agreed to give up the game on the table for it.
+#include "engine/game.h"
+#include "net/network_game.h"
+#include "net/protocol/field_codecs.h"
+#include "net/protocol/loaded_game_encoder.h"
+#include "net/protocol/loaded_game_table.h"
+#include "session/session.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace tarvelo {
+
+using namespace protocol;
+
+void TNetworkGame::SendLoadedGame() {
+  if (!Active() || !handshakeDone_) return;
+  Send("LOADGAME", JoinFields(LoadGameSections(session_.Game())));
+  BeginLoadedGame();
+}
+
+void TNetworkGame::OnLoadGame(const TLoadGameMessage& message) {
+  if (!handshakeDone_) {
+    qWarning("A loaded game from %s before the introduction was refused.", remoteName_.c_str());
+    return;
+  }
+  const TLoadedTable loaded = LoadedGameTable(session_.Game(), message);
+  if (!loaded.Table) {
+    qWarning("The game %s loaded was refused: %s", remoteName_.c_str(), loaded.Fault.c_str());
+    return session_.Warning("The game " + remoteName_ + " loaded could not be read, so nothing was changed.");
+  }
+  // The loaded game may be one the peer is winning: it replaces ours only if the player agrees.
+  if (!session_.Question(remoteName_ +
+                         " has loaded a saved game. Do you want to play it? The game on your table will be given up."))
+    return DeclineLoadedGame();
+  if (GameUnderWay()) session_.RecordAbandonedNetworkGame();
+  session_.PutTable(*loaded.Table);
+  BeginLoadedGame();
+}
+
+// The peer plays the loaded game now, so the two tables cannot agree again.
+void TNetworkGame::DeclineLoadedGame() {
+  if (GameUnderWay()) return Park();
+  const std::string remote = remoteName_;
+  End();
+  session_.Information("You did not take up the game " + remote + " loaded. The network game has ended.");
+}
+
+// Both tables hold the loaded game: its hand goes on, or the dealer deals the next.
+void TNetworkGame::BeginLoadedGame() {
+  handsDealt_ = std::max(handsDealt_, 1);
+  newGameAgreed_ = peerNewGameDue_ = false;
+  dealPending_ = netRole_ == NetRoleInviting && session_.Game().Table.Phase == PhaseHandOver;
+  DealWhenRulesAgree();
+}
+
+bool TNetworkGame::GameUnderWay() const {
+  const TTableState& table = session_.Game().Table;
+  return table.GameInProgress || table.PlayerScore != 0 || table.OpponentScore != 0;
+}
+
+}  // namespace tarvelo
