@@ -3,7 +3,8 @@
 // the first byte chooses too, so that short inputs reach it) cuts it into
 // whole messages, and each is given its token's code and decoded. A deal or a
 // move decoded is then made on a scratch table, as the receiving side makes
-// it: the move judged first, and made only when it may be. Besides crashes,
+// it: the move judged first, and made only when it may be; a loaded game
+// checked whole takes the table's place. Besides crashes,
 // it checks what the buffer promises (whole messages only, in order, nothing
 // lost while no message grew too long, the tail within its limit) and that
 // every card of the scratch table stays in exactly one place.
@@ -12,6 +13,7 @@
 #include "engine/moves.h"
 #include "engine/silent_host.h"
 #include "net/protocol/framing.h"
+#include "net/protocol/loaded_game_table.h"
 #include "net/protocol/message_decoder.h"
 #include "net/protocol/peer_move_of.h"
 #include "net/protocol/receive_buffer.h"
@@ -48,10 +50,15 @@ struct TScratchTable {
     for (const std::uint8_t slot : deal.SlotOfCard) text += static_cast<char>(slot + 32);
     return text;
   }
-  // A deal replaces the hand; a move is made when the table allows it.
+  // A deal replaces the hand, and so does a loaded game that is a whole
+  // table; a move is made when the table allows it.
   void Take(const TReceivedMessage& message) {
     if (const auto* deal = std::get_if<TDealMessage>(&message)) {
       Check(game.DealFromString(DealOf(*deal)));
+    } else if (const auto* loaded = std::get_if<TLoadGameMessage>(&message)) {
+      const TLoadedTable table = LoadedGameTable(game, *loaded);
+      Check(table.Table.has_value() != !table.Fault.empty());
+      if (table.Table) game.Table = *table.Table;
     } else if (const std::optional<tarvelo::TMove> move = PeerMoveOf(game.Table, message)) {
       if (!Refusal(game, tarvelo::Seat::Opponent, *move)) Apply(game, tarvelo::Seat::Opponent, *move);
     }
