@@ -18,6 +18,10 @@ using namespace protocol;
 
 void TNetworkGame::SendLoadedGame() {
   if (!Active() || !handshakeDone_) return;
+  // The peer judges this side's first meld by its totals, as it holds them
+  // after a loaded game: so does this side, whatever the file held.
+  TTableState& table = session_.MutableGame().Table;
+  if (!table.PileTakeOpen) table.InitialMeldMinimum = TGame::InitialMeldFor(table.PlayerScore);
   Send("LOADGAME", JoinFields(LoadGameSections(session_.Game())));
   BeginLoadedGame();
 }

@@ -40,7 +40,8 @@ struct NetworkPrograms : Programs {
       auto* box = qobject_cast<QMessageBox*>(modal);
       if (!box) return;
       boxes.push_back(box->text());
-      if (box->text().contains("invites you")) box->button(QMessageBox::Yes)->click();
+      if (box->text().contains("invites you") || box->text().contains("has loaded a saved game"))
+        box->button(QMessageBox::Yes)->click();
     };
     ann = Make(homeAnn);
     bob = Make(homeBob);
@@ -277,6 +278,82 @@ TEST_F(NetworkPrograms, TheGameOverDialogWaitsOnBothSides) {
       [&] { onTurn.Session().Guarded([&] { TryMove(a, Seat::Player, {.Kind = TMoveKind::EndHand}); }); });
   ASSERT_TRUE(WaitUntil([&] { return open.size() == 2 && !open[0] && !open[1]; })) << open.size() << " shown";
   EXPECT_EQ(stillOpenAfterASecond, 2) << "each dialog waits for its player";
+}
+
+// Bob's program goes away and Ann's parks the game. When the two meet again
+// and Ann loads the parked file, Bob is asked, and both tables hold the parked
+// game at the same turn with its totals; two computer levels then play it to
+// its end, the tables alike whenever every message has arrived.
+TEST_F(NetworkPrograms, AParkedGameLoadedWhenTheTwoMeetAgainIsPlayedToItsEndByBoth) {
+  AgreeAndDeal();
+  ASSERT_TRUE(WaitUntil([&] { return Dealt(); }));
+  // Near the end of the game: the hand that someone goes out in ends it.
+  TTableState& a = ann->Session().MutableGame().Table;
+  TTableState& b = bob->Session().MutableGame().Table;
+  a.PlayerScore = b.OpponentScore = 4900;
+  a.OpponentScore = b.PlayerScore = 4850;
+  bob.reset();
+  ASSERT_TRUE(WaitUntil([&] { return !boxes.empty() && boxes.back().startsWith("Connection with Bob"); }));
+  const QString parked = QDir(ann->LifeCycle().DataFolder()).filePath("Ann_Bob.tvl");
+  const TLoadOutcome read = ReadSavedGameFile(parked, TTableState{});
+  ASSERT_TRUE(read.Loaded) << read.Message.toStdString();
+  const TTableState& saved = read.Game.Table;
+
+  bob = Make(homeBob);
+  Start(*bob);
+  FirstGame(*bob);
+  AgreeAndDeal();
+  ASSERT_TRUE(WaitUntil([&] { return Dealt(); }));
+  ASSERT_TRUE(ann->LifeCycle().Load(parked));
+  const TGame& annsGame = ann->Session().Game();
+  const TGame& bobsGame = bob->Session().Game();
+  ASSERT_TRUE(WaitUntil([&] { return bobsGame.Table.PlayerScore == 4850; })) << "Bob took up the loaded game";
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                      "Ann has loaded a saved game. Do you want to play it? The game on your table will be given up."),
+            boxes.end());
+  EXPECT_EQ(MirrorDifference(annsGame, bobsGame), "");
+  EXPECT_EQ(CardsOf(annsGame.Table.PlayerHand), CardsOf(saved.PlayerHand));
+  EXPECT_EQ(bobsGame.Table.OpponentScore, 4900);
+  EXPECT_EQ(annsGame.Table.OpponentToMove, saved.Phase == PhaseOpponent);
+  EXPECT_NE(bobsGame.Table.OpponentToMove, annsGame.Table.OpponentToMove) << "one side is on turn";
+
+  int gameOvers = 0;
+  KeepOpen = [&](QWidget* modal) {
+    auto* over = qobject_cast<TfmGameover*>(modal);
+    if (over && over->isVisible()) {
+      ++gameOvers;
+      over->accept();
+    }
+    return false;
+  };
+  std::array<std::unique_ptr<TPlayerSeatComputer>, 2> players;
+  std::array<int, 2> sent{}, handled{};
+  int checks = 0;
+  std::vector<std::string> faults;
+  TProgram* programs[] = {ann.get(), bob.get()};
+  for (int side = 0; side < 2; ++side) {
+    TSession& session = programs[side]->Session();
+    players[side] = std::make_unique<TPlayerSeatComputer>(TComputerSettings{.computerLevel = LevelExpert});
+    QObject::connect(&session, &TSession::tableChanged, &session, [&, side] {
+      session.Post([&, side] {
+        if (programs[side]->Network().Active() && session.Game().PlayerOnTurn())
+          session.Guarded([&, side] { players[side]->PlayTurn(session.MutableGame()); });
+      });
+    });
+    QObject::connect(&programs[side]->Network(), &TNetworkGame::sent, [&, side] { ++sent[side]; });
+    QObject::connect(&programs[side]->Network(), &TNetworkGame::handled, [&, side] {
+      ++handled[side];
+      if (handled[0] != sent[1] || handled[1] != sent[0] || gameOvers > 0) return;
+      ++checks;
+      if (std::string fault = MirrorDifference(annsGame, bobsGame); !fault.empty()) faults.push_back(fault);
+    });
+  }
+  ann->Session().Post([&] { emit ann->Session().tableChanged(); });
+  bob->Session().Post([&] { emit bob->Session().tableChanged(); });
+  ASSERT_TRUE(WaitUntil([&] { return gameOvers == 2; }, 120000)) << gameOvers << " game-over dialogs";
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_GT(checks, 10) << "the tables were compared throughout the hand";
+  EXPECT_TRUE(ann->Network().Active() && bob->Network().Active());
 }
 
 }  // namespace
