@@ -2,6 +2,7 @@
 
 #include "ai/selfplay/selfplay_options.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -20,6 +21,8 @@ TAutoplay::TAutoplay(TSession& session, const TComputerSettings& level, int paus
 }
 
 void TAutoplay::PlayIfOnTurn() {
+  // Nobody plays while a box or a file dialog waits for an answer: try again later.
+  if (QApplication::activeModalWidget()) return pause_.start();
   if (!session_.Game().PlayerOnTurn()) return;
   session_.Guarded([this] { player_.PlayTurn(session_.MutableGame()); });
 }
