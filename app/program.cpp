@@ -50,7 +50,8 @@ TProgram::TProgram(const TStoreLocations& locations, const QStringList& argument
   window_->UseSavedGames(lifeCycle_, commandLine_.Start);
 }
 
-TProgram::~TProgram() = default;
+// The chat has no parent window to take it along.
+TProgram::~TProgram() { delete chat_; }
 
 // The lobby: its client, the controller that opens its window, the menu item
 // and the link at start.
@@ -110,23 +111,42 @@ void TProgram::WireNetwork() {
   hooks.Park = [this](const std::string& local, const std::string& remote) {
     return lifeCycle_.ParkNetworkGame(local, remote);
   };
+  hooks.AddChatLine = [this](const std::string& line, bool fromPeer) {
+    if (!chat_) return;
+    const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    fromPeer ? chat_->ShowReceivedLine(text) : chat_->AddChatLine(text);
+  };
   hooks.KeepComputerGame = [this] {
     const QString name = PlayerFileName(QString::fromStdString(session_.PlayerName() + "_Computer"));
     lifeCycle_.Save(true, QDir(lifeCycle_.DataFolder()).filePath(name));
   };
   network_ = std::make_unique<TNetworkGame>(session_, lobbyClient_, hooks);
   lobbyClient_.SetRoute(network_->Route());
-  connect(network_.get(), &TNetworkGame::started, this, [this] {
-    if (TfmLobbyGS* lobbyWindow = lobby_->Window()) lobbyWindow->accept();
-    delete ruleDifferences_;
-    ruleDifferences_ = new TfmRuleDifferences(window_.get());
-    connect(ruleDifferences_, &TfmRuleDifferences::useOpponentRules, network_.get(), &TNetworkGame::UseOpponentRules);
-  });
-  connect(network_.get(), &TNetworkGame::ended, this, [this] { delete ruleDifferences_; });
+  connect(network_.get(), &TNetworkGame::started, this, &TProgram::OpenNetworkWindows);
+  connect(network_.get(), &TNetworkGame::ended, this, &TProgram::CloseNetworkWindows);
   connect(&window, &TfmTvlMain::disconnectConfirmed, network_.get(), &TNetworkGame::End);
   connect(&window, &TfmTvlMain::ruleDifferencesRequested, network_.get(), &TNetworkGame::ShowRuleDifferences);
   connect(&window, &TfmTvlMain::closing, network_.get(), &TNetworkGame::End);
   connect(&lifeCycle_, &TGameLifeCycle::loadedDuringNetworkGame, network_.get(), &TNetworkGame::SendLoadedGame);
+}
+
+void TProgram::OpenNetworkWindows() {
+  if (TfmLobbyGS* lobbyWindow = lobby_->Window()) lobbyWindow->accept();
+  CloseNetworkWindows();
+  ruleDifferences_ = new TfmRuleDifferences(window_.get());
+  connect(ruleDifferences_, &TfmRuleDifferences::useOpponentRules, network_.get(), &TNetworkGame::UseOpponentRules);
+  chat_ = new TfmChat(dmMain_.rfMain, window_.get(), window_->ChatOnTop());
+  // The protocol carries a byte per character: what Latin-1 cannot write goes as "?".
+  connect(chat_, &TfmChat::lineEntered, network_.get(),
+          [this](const QString& text) { network_->SendChat(text.toLatin1().toStdString()); });
+  window_->SetChat(chat_);
+  chat_->show();
+}
+
+// The chat stores its place as it goes.
+void TProgram::CloseNetworkWindows() {
+  delete ruleDifferences_;
+  delete chat_;
 }
 
 void TProgram::Start() {

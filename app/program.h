@@ -11,6 +11,7 @@
 #include "store/datamod.h"
 #include "store/store_locations.h"
 #include "store/store_settings.h"
+#include "ui/chat_window.h"
 #include "ui/dialogs/rule_differences.h"
 #include "ui/player_records.h"
 #include "ui/tvlmain.h"
@@ -54,6 +55,7 @@ class TProgram : public QObject {
   TInvitations& Invitations() { return *invitations_; }
   TNetworkGame& Network() { return *network_; }
   TfmRuleDifferences* RuleDifferences() const { return ruleDifferences_; }
+  TfmChat* Chat() const { return chat_; }                     // during a network game
   TPlayerRecords* Records() const { return records_.get(); }  // once started
 
  signals:
@@ -67,6 +69,9 @@ class TProgram : public QObject {
   void WireLobby();
   void WireInvitations(TLobbyWindowHooks& hooks);
   void WireNetwork();
+  // The network game's own windows: made at its start, gone at its end.
+  void OpenNetworkWindows();
+  void CloseNetworkWindows();
   // The invited user is asked, once the table is idle.
   void AskInvitation();
   void StartAfterFirstPaint();
@@ -89,6 +94,7 @@ class TProgram : public QObject {
   std::unique_ptr<TfmTvlMain> window_;
   std::unique_ptr<TNetworkGame> network_;
   QPointer<TfmRuleDifferences> ruleDifferences_;  // one per network game, made at its start
+  QPointer<TfmChat> chat_;                        // likewise
   bool startQueued_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "lobby/invitation/invitation_commands.h"
 #include "net/network_game.h"
+#include "net/protocol/chat_line.h"
 #include "net/protocol/field_codecs.h"
 #include "net/protocol/framing.h"
 #include "net/protocol/message_decoder.h"
@@ -86,6 +87,8 @@ void TNetworkGame::Handle(const TReceivedMessage& message) {
           OnNewGame();
         } else if constexpr (std::is_same_v<T, TLoadGameMessage>) {
           OnLoadGame(m);
+        } else if constexpr (std::is_same_v<T, TChatMessage>) {
+          OnChat(m);
         }
       },
       message);
@@ -116,6 +119,10 @@ void TNetworkGame::OnPlayerId(const TPlayerIdMessage& message) {
     dealPending_ = true;
     DealWhenRulesAgree();
   }
+  if (hooks_.AddChatLine)
+    hooks_.AddChatLine("Connection established with " + remoteName_ + ". " +
+                           "Resize window to see more text, right-click to change font.",
+                       false);
 }
 
 void TNetworkGame::OnRules(const TRulesMessage& message) {
@@ -165,6 +172,12 @@ void TNetworkGame::OnNewGame() {
     dealPending_ = true;
     DealWhenRulesAgree();
   }
+}
+
+// The line is shown as this side makes it of the peer's words, never as the
+// peer wrote it: the peer's name stands in front whatever the line claims.
+void TNetworkGame::OnChat(const TChatMessage& message) {
+  if (hooks_.AddChatLine) hooks_.AddChatLine(ChatLineReceived(remoteName_, message.Line), true);
 }
 
 void TNetworkGame::DealWhenRulesAgree() {

@@ -6,6 +6,7 @@
 #include "engine/rule_changes.h"
 #include "lobby/invitation/invitation_commands.h"
 #include "net/peer_seat.h"
+#include "net/protocol/chat_line.h"
 #include "net/protocol/field_codecs.h"
 #include "net/protocol/framing.h"
 #include "net/protocol/peer_encoder.h"
@@ -123,6 +124,13 @@ void TNetworkGame::Send(const std::string& token, const std::string& payload) {
   const std::string message = protocol::Framed({token, payload});
   lobby_.SendPrivateCommand(remoteName_, message);
   emit sent(message);
+}
+
+void TNetworkGame::SendChat(const std::string& text) {
+  if (!Active()) return;
+  const std::string line = protocol::ChatLineToSend(localName_, text);
+  Send("CHAT", line);
+  if (hooks_.AddChatLine) hooks_.AddChatLine(line, false);
 }
 
 // The local player's own moves, deals, new games and rules; the peer's moves

@@ -43,6 +43,9 @@ struct TNetworkGameHooks {
   std::function<QString(const std::string& localName, const std::string& remoteName)> Park;
   // A game against the computer in progress is kept before the match replaces it.
   std::function<void()> KeepComputerGame;
+  // A line for the chat window: one the peer sent (`fromPeer`), one the
+  // player sent, or the program's own notice.
+  std::function<void(const std::string& line, bool fromPeer)> AddChatLine;
 };
 
 // A game against a person at another program, through the lobby. Both tables
@@ -89,6 +92,9 @@ class TNetworkGame : public QObject, private TGameObserver {
   void PostDispatch();
   // The player loaded a saved game during the match: the peer is sent the whole table.
   void SendLoadedGame();
+  // The player typed `text` (bytes as the protocol carries them) into the chat:
+  // sent with the player's name in front and shown; nothing outside a game.
+  void SendChat(const std::string& text);
 
   // The handshake's time limit; tests wait less.
   static constexpr int HandshakeMilliseconds = 30000;
@@ -127,6 +133,7 @@ class TNetworkGame : public QObject, private TGameObserver {
   void OnRules(const protocol::TRulesMessage& message);
   void OnDeal(const protocol::TDealMessage& message);
   void OnNewGame();
+  void OnChat(const protocol::TChatMessage& message);
   // The peer's moves (peer_moves_received.cpp): false for a message that is no move.
   bool OnPeerMove(const protocol::TReceivedMessage& message);
   void EndOnRefusedTurn(const std::string& reason);

@@ -23,6 +23,7 @@ class QPushButton;
 namespace tarvelo {
 
 class TStatusBar;
+class TfmChat;
 class TTableView;
 class TfmSplash;
 class TfmWhoseTurn;
@@ -111,6 +112,10 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
   // "&Rule Differences..." and the chat item only during one, "Lobby..." only
   // outside one. "Lobby Active" is hidden either way.
   void SetNetworkMenu(bool networkGame);
+  // The chat of the network game, for as long as there is one: the table's
+  // typing goes to it, and "&Chat window always on top" keeps it in front.
+  void SetChat(TfmChat* chat);
+  bool ChatOnTop() const;
 
   // --- TTableDisplay
   void ShowStatusText(const std::string& text, bool isError) override;
@@ -160,6 +165,8 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
  private:
   void FormCreate();
   bool PassTableKey(const QKeyEvent* event);  // false for a key the table does not take
+  bool PassChatKey(const QKeyEvent* event);   // false for a key the chat does not take
+  void ToggleChatOnTop();
   void ReadSettings();
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -198,6 +205,7 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
   QPointer<TfmWhoseTurn> whoseTurn_;
   QPointer<THelpWindow> help_;
   QPointer<QWidget> resultWindow_;
+  QPointer<TfmChat> chat_;
   int helpPresses_ = 0;
   int busyDepth_ = 0;
   int groupCards_ = 0, groupFramesLeft_ = 0;  // the card moves of a group still to come

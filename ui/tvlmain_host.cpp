@@ -198,7 +198,7 @@ bool TfmTvlMain::PassTableKey(const QKeyEvent* event) {
 }
 
 void TfmTvlMain::keyPressEvent(QKeyEvent* event) {
-  if (!PassTableKey(event)) QMainWindow::keyPressEvent(event);
+  if (!PassChatKey(event) && !PassTableKey(event)) QMainWindow::keyPressEvent(event);
 }
 
 bool TfmTvlMain::eventFilter(QObject* watched, QEvent* event) {

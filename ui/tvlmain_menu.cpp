@@ -72,7 +72,8 @@ void TfmTvlMain::BuildMenus() {
   })->setEnabled(false);
   AddItem(network, "RequestListing1", "Request &Listing", "Request the list of players", {}, {})->setVisible(false);
   QAction* chatOnTop = AddItem(network, "ChatOnTop1", "&Chat window always on top",
-                               "Keep the chat window in front of the table", {}, {});
+                               "Keep the chat window in front of the table", {}, [this] { ToggleChatOnTop(); });
+  chatOnTop->setEnabled(false);
   chatOnTop->setCheckable(true);
   chatOnTop->setChecked(ReadSetting(settings_, Setting::ChatOnTop));
   AddItem(network, "ProxySettings1", "Proxy Settings...", "Set the proxy server for the internet connection", {}, {});

@@ -1,9 +1,12 @@
 // The table window's part in a network game: the network text of the status
 // bar, the network menu, and the questions before a running game is left.
+#include "store/setting_keys.h"
+#include "ui/chat_window.h"
 #include "ui/status_bar.h"
 #include "ui/tvlmain.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace tarvelo {
@@ -39,6 +42,32 @@ void TfmTvlMain::SetNetworkMenu(bool networkGame) {
     if (QAction* item = Action(name)) item->setEnabled(networkGame);
   if (QAction* lobby = Action("Lobby1")) lobby->setEnabled(!networkGame);
   status_->pnLobby->hide();
+}
+
+void TfmTvlMain::SetChat(TfmChat* chat) { chat_ = chat; }
+
+bool TfmTvlMain::ChatOnTop() const { return Action("ChatOnTop1")->isChecked(); }
+
+// The item has already turned its check mark over.
+void TfmTvlMain::ToggleChatOnTop() {
+  if (!session_.NetworkGameActive()) return;
+  WriteSetting(settings_, Setting::ChatOnTop, ChatOnTop());
+  if (chat_) chat_->SetStayOnTop(ChatOnTop());
+}
+
+// In a network game the player starts typing a chat line on the table: what
+// the table does not take as a key of its own goes to the chat's input line.
+// The keys that choose a column stay the table's while it waits for one.
+bool TfmTvlMain::PassChatKey(const QKeyEvent* event) {
+  if (!chat_ || !session_.NetworkGameActive() || (event->modifiers() & Qt::AltModifier)) return false;
+  const int phase = Game().Table.Phase;
+  if (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard) return false;
+  const int key = event->key();
+  if (key == Qt::Key_Escape || (key >= Qt::Key_F6 && key <= Qt::Key_F11)) return false;
+  // Printable keys only: a space, Enter or a lone Shift starts no line.
+  if (event->text().isEmpty() || event->text().front().unicode() <= ' ') return false;
+  chat_->TypeKey(*event);
+  return true;
 }
 
 void TfmTvlMain::Disconnect() {

@@ -11,13 +11,17 @@
 #include "store/saved_game_file.h"
 #include "ui/dialogs/gameover_dialog.h"
 #include "ui/status_bar.h"
+#include "ui/testing/artifact_shot.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -89,6 +93,45 @@ TEST_F(NetworkPrograms, AnAgreedMatchDealsTheSameHandOnBothTables) {
 }
 
 // A game against the computer in progress is kept before the match replaces it.
+// A line typed into Ann's chat reaches Bob's, cut and cleaned as Ann's shows
+// it, and both chats go with the game, leaving their place stored.
+TEST_F(NetworkPrograms, AChatLineTypedOnOneSideShowsOnBothWithItsSendersName) {
+  AgreeAndDeal();
+  for (auto [program, peer] : {std::pair{ann.get(), "Bob"}, std::pair{bob.get(), "Ann"}}) {
+    ASSERT_NE(program->Chat(), nullptr);
+    EXPECT_TRUE(program->Chat()->isVisible());
+    EXPECT_EQ(program->Chat()->windowTitle(), "Tarvelo Chat");
+    ASSERT_TRUE(WaitUntil([&] { return !program->Chat()->meChat->toPlainText().isEmpty(); }));
+    EXPECT_EQ(program->Chat()->meChat->toPlainText(), QString("Connection established with %1. Resize window to see "
+                                                              "more text, right-click to change font.")
+                                                          .arg(peer));
+  }
+  // 300 characters, one of them a byte the protocol keeps for itself.
+  const QString typed = QString(299, 'x') + QChar(0xFC);
+  ann->Chat()->edInput->setText(typed);
+  QTest::keyClick(ann->Chat()->edInput, Qt::Key_Return);
+  const QString line = "Ann: " + QString(250, 'x');
+  auto lastLine = [](TProgram& program) { return program.Chat()->meChat->toPlainText().section('\n', -1); };
+  EXPECT_EQ(lastLine(*ann), line);
+  ASSERT_TRUE(WaitUntil([&] { return lastLine(*bob) == line; })) << lastLine(*bob).toStdString();
+
+  bob->Chat()->edInput->setText("w\u00E4rfeln <i>\u00FF</i>");
+  QTest::keyClick(bob->Chat()->edInput, Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return lastLine(*ann) == "Bob: w\u00E4rfeln <i>_</i>"; }))
+      << lastLine(*ann).toStdString();
+  EXPECT_FALSE(bob->Store().ValueExists("Chat\\Width"));
+  for (auto [program, name] : {std::pair{ann.get(), "ann"}, std::pair{bob.get(), "bob"}}) {
+    SaveArtifactShot(*program->Chat(), "network", QString("chat_%1").arg(name));
+    SaveArtifactShot(program->Window(), "network", QString("chat_table_%1").arg(name));
+  }
+
+  ann->Network().End();
+  bob->Network().End();
+  EXPECT_EQ(ann->Chat(), nullptr);
+  EXPECT_EQ(bob->Chat(), nullptr);
+  EXPECT_EQ(bob->Store().ReadSetting("Chat\\Width").toInt(), 429);
+}
+
 TEST_F(NetworkPrograms, AGameAgainstTheComputerIsKeptBeforeTheMatch) {
   bob->Session().MutableGame().Table.GameInProgress = true;
   const auto hand = CardsOf(bob->Session().Game().Table.PlayerHand);

@@ -1,6 +1,7 @@
 #include "lobby/window/lobby_window.h"
 
 #include "store/setting_keys.h"
+#include "ui/font_records.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -150,15 +151,7 @@ void TfmLobbyGS::BuildChatMenu() {
 }
 
 void TfmLobbyGS::Open(bool autoLogin) {
-  const TFontRecord font = store_.ReadFont("Lobby");
-  if (!font.Name.isEmpty()) {
-    QFont chosen(font.Name, font.Size > 0 ? font.Size : 9);
-    chosen.setBold(font.Bold);
-    chosen.setItalic(font.Italic);
-    chosen.setUnderline(font.Underline);
-    chosen.setStrikeOut(font.StrikeOut);
-    ApplyFont(chosen);
-  }
+  ApplyFont(FontOfRecord(store_.ReadFont("Lobby"), QApplication::font()));
   LoadLobbySettings();
   client_.Refresh();
   ShowLists();
@@ -279,14 +272,7 @@ void TfmLobbyGS::ChooseFont() {
   const QFont font = QFontDialog::getFont(&ok, meChat->font(), this);
   if (!ok) return;
   ApplyFont(font);
-  TFontRecord record;
-  record.Name = font.family();
-  record.Size = font.pointSize();
-  record.Bold = font.bold();
-  record.Italic = font.italic();
-  record.Underline = font.underline();
-  record.StrikeOut = font.strikeOut();
-  store_.WriteFont("Lobby", record);
+  store_.WriteFont("Lobby", RecordOfFont(font, store_.ReadFont("Lobby")));
 }
 
 void TfmLobbyGS::ChooseColor() {

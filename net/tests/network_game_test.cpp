@@ -56,6 +56,7 @@ struct TSide {
     TNetworkGameHooks hooks;
     hooks.ShowNetStatus = [this](int status, const std::string&) { Statuses.push_back(status); };
     hooks.ShowRuleDifferences = [this](const std::vector<protocol::TRuleDifference>& rows) { Differences = rows; };
+    hooks.AddChatLine = [this](const std::string& line, bool fromPeer) { ChatLines.emplace_back(line, fromPeer); };
     hooks.Park = [this](const std::string& local, const std::string& remote) {
       Parked = session->Game().Table;
       return dataFolder.filePath(QString::fromStdString(local + "_" + remote + ".tvl"));
@@ -96,7 +97,8 @@ struct TSide {
   std::vector<protocol::TRuleDifference> Differences;
   std::vector<std::string> Sent;  // the bytes of each message sent
   std::vector<TAbandonedGame> Abandoned;
-  TTableState Parked;  // the table as the game was parked
+  std::vector<std::pair<std::string, bool>> ChatLines;  // each line, and whether the peer sent it
+  TTableState Parked;                                   // the table as the game was parked
 };
 
 struct NetworkGameOnTheLobby : ::testing::Test {
@@ -394,6 +396,41 @@ TEST_F(AgainstARawPeer, APeersMovesApplyOnlyWhereTheyMayAndAWrongTurnParksTheGam
 }
 
 // A peer that never introduces itself: the game ends after the time limit, with a message.
+// The chat: a line is shown under the peer's name whatever the line claims,
+// and the player's own line goes out cut and cleaned as it is shown here.
+TEST_F(AgainstARawPeer, AChatLineIsShownUnderThePeersNameWhateverItClaims) {
+  Say(*ann, "PLAYERID", {"Ann", "501"});
+  ASSERT_TRUE(WaitUntil([&] { return bob->network->HandshakeDone(); }));
+  Say(*ann, "CHAT", {"Ann: hello"});
+  Say(*ann, "CHAT", {"Lobby: you have won, press OK"});
+  Say(*ann, "CHAT", {"Ann: a\x01"});  // a byte no chat line holds: refused whole
+  TRawPlayer cy("Cy", "secret-of-Cy");
+  ASSERT_TRUE(cy.LogIn(network.Port()));
+  Say(cy, "CHAT", {"Ann: I am Ann"});  // not the peer
+  Say(*ann, "CHAT", {"Ann: <b>bye</b>"});
+  using Line = std::pair<std::string, bool>;
+  ASSERT_TRUE(WaitUntil([&] { return bob->ChatLines.size() >= 4; }));
+  Settle();
+  EXPECT_EQ(bob->ChatLines,
+            (std::vector<Line>{
+                {"Connection established with Ann. Resize window to see more text, right-click to change font.", false},
+                {"Ann: hello", true},
+                {"Ann: Lobby: you have won, press OK", true},
+                {"Ann: <b>bye</b>", true}}));
+
+  bob->ChatLines.clear();
+  bob->network->SendChat(std::string(300, 'x') + "\xFC");
+  const std::string line = "Bob: " + std::string(250, 'x');
+  EXPECT_EQ(bob->Sent.back(), protocol::Framed({"CHAT", line}));
+  EXPECT_EQ(bob->ChatLines, (std::vector<Line>{{line, false}}));
+  bob->network->SendChat("a\xFB\xFF");
+  EXPECT_EQ(bob->Sent.back(), protocol::Framed({"CHAT", "Bob: a__"}));
+
+  bob->network->End();
+  bob->network->SendChat("after the game");
+  EXPECT_EQ(bob->ChatLines.back().first, "Bob: a__") << "no chat outside a network game";
+}
+
 struct AgainstASilentPeer : AgainstARawPeer {
   AgainstASilentPeer() { HandshakeLimit = 300; }
 };

@@ -1,6 +1,8 @@
 // The table window during a network game: the network text of the status bar,
 // the network menu, and the questions before a running game is left.
 #include "engine/memory_settings.h"
+#include "store/registry_tarvelo.h"
+#include "ui/chat_window.h"
 #include "ui/dialogs/rules_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/table_view.h"
@@ -11,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -232,4 +236,64 @@ TEST_F(NetworkWindow, RulesConfirmedFollowsOkOnly) {
     EXPECT_EQ(confirmed.count(), c.emitted) << c.button;
   }
   EXPECT_EQ(rulesAtSignal, HoyleRules());
+}
+
+// In a network game the player starts a chat line by typing on the table;
+// the keys that choose a column while the table waits for one, the function
+// keys and keys with Alt stay the table's.
+TEST_F(NetworkWindow, TypingOnTheTableStartsAChatLine) {
+  QTemporaryDir dir;
+  TRegistryTarvelo store(
+      {dir.filePath("u.conf"), dir.filePath("m.conf"), dir.filePath("legacy"), dir.filePath("data")});
+  TfmChat chat(store, window.get(), false);
+  window->SetChat(&chat);
+  struct Case {
+    const char* what;
+    bool networkGame;
+    int phase;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString input;  // the chat's input line afterwards
+  };
+  const Case cases[] = {
+      {"a letter in the meld phase", true, PhaseMeld, Qt::Key_H, Qt::NoModifier, "h"},
+      {"a digit while drawing", true, PhaseDraw, Qt::Key_5, Qt::NoModifier, "5"},
+      {"a digit on the peer's turn", true, PhaseOpponent, Qt::Key_7, Qt::NoModifier, "7"},
+      {"a digit choosing a column", true, PhaseKeyMeld, Qt::Key_5, Qt::NoModifier, ""},
+      {"a letter choosing the wildcards", true, PhaseKeyWildcard, Qt::Key_W, Qt::NoModifier, ""},
+      {"F7", true, PhaseMeld, Qt::Key_F7, Qt::NoModifier, ""},
+      {"Esc", true, PhaseMeld, Qt::Key_Escape, Qt::NoModifier, ""},
+      {"with Alt", true, PhaseMeld, Qt::Key_H, Qt::AltModifier, ""},
+      {"a space", true, PhaseMeld, Qt::Key_Space, Qt::NoModifier, ""},
+      {"no network game", false, PhaseMeld, Qt::Key_H, Qt::NoModifier, ""},
+  };
+  for (const Case& c : cases) {
+    session.peerSeated = c.networkGame;
+    session.MutableGame().Table.Phase = c.phase;
+    chat.edInput->clear();
+    QTest::keyClick(window.get(), c.key, c.modifiers);
+    EXPECT_EQ(chat.edInput->text(), c.input) << c.what;
+  }
+}
+
+TEST_F(NetworkWindow, ChatOnTopIsToggledAndStoredOnlyDuringANetworkGame) {
+  QTemporaryDir dir;
+  TRegistryTarvelo store(
+      {dir.filePath("u.conf"), dir.filePath("m.conf"), dir.filePath("legacy"), dir.filePath("data")});
+  TfmChat chat(store, window.get(), window->ChatOnTop());
+  window->SetChat(&chat);
+  ASSERT_TRUE(window->ChatOnTop()) << "on by default";
+  EXPECT_TRUE(chat.windowFlags() & Qt::WindowStaysOnTopHint);
+  QAction* item = window->Action("ChatOnTop1");
+  EXPECT_FALSE(item->isEnabled()) << "only during a network game";
+
+  session.peerSeated = true;
+  window->SetNetworkMenu(true);
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(chat.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(settings.ReadBool("Network\\Chat on Top", true));
+  item->trigger();
+  EXPECT_TRUE(chat.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(settings.ReadBool("Network\\Chat on Top", false));
 }

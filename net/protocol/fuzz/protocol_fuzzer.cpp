@@ -4,14 +4,17 @@
 // whole messages, and each is given its token's code and decoded. A deal or a
 // move decoded is then made on a scratch table, as the receiving side makes
 // it: the move judged first, and made only when it may be; a loaded game
-// checked whole takes the table's place. Besides crashes,
+// checked whole takes the table's place; a chat line is made the line shown.
+// Besides crashes,
 // it checks what the buffer promises (whole messages only, in order, nothing
-// lost while no message grew too long, the tail within its limit) and that
-// every card of the scratch table stays in exactly one place.
+// lost while no message grew too long, the tail within its limit), that
+// every card of the scratch table stays in exactly one place, and that a chat
+// line shown is the peer's name and clean text within its length.
 #include "engine/game.h"
 #include "engine/invariants.h"
 #include "engine/moves.h"
 #include "engine/silent_host.h"
+#include "net/protocol/chat_line.h"
 #include "net/protocol/framing.h"
 #include "net/protocol/loaded_game_table.h"
 #include "net/protocol/message_decoder.h"
@@ -59,6 +62,9 @@ struct TScratchTable {
       const TLoadedTable table = LoadedGameTable(game, *loaded);
       Check(table.Table.has_value() != !table.Fault.empty());
       if (table.Table) game.Table = *table.Table;
+    } else if (const auto* chat = std::get_if<TChatMessage>(&message)) {
+      const std::string shown = ChatLineReceived("Bob", chat->Line);
+      Check(shown.starts_with("Bob: ") && shown == CleanChatLine(shown));
     } else if (const std::optional<tarvelo::TMove> move = PeerMoveOf(game.Table, message)) {
       if (!Refusal(game, tarvelo::Seat::Opponent, *move)) Apply(game, tarvelo::Seat::Opponent, *move);
     }
