@@ -53,10 +53,17 @@ void TNetworkGame::DeclineLoadedGame() {
   session_.Information("You did not take up the game " + remote + " loaded. The network game has ended.");
 }
 
-// Both tables hold the loaded game: its hand goes on, or the dealer deals the next.
+// Both tables hold the loaded game: its hand goes on, or the dealer deals the
+// next. A game saved after the hand that ended it begins a new game on both
+// sides, with nothing given up: it was over.
 void TNetworkGame::BeginLoadedGame() {
   handsDealt_ = std::max(handsDealt_, 1);
   newGameAgreed_ = peerNewGameDue_ = false;
+  TTableState& table = session_.MutableGame().Table;
+  if (table.Phase == PhaseHandOver && (table.PlayerScore > 4999 || table.OpponentScore > 4999)) {
+    table.PlayerScore = table.OpponentScore = 0;
+    table.GameInProgress = false;
+  }
   dealPending_ = netRole_ == NetRoleInviting && session_.Game().Table.Phase == PhaseHandOver;
   DealWhenRulesAgree();
 }

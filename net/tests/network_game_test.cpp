@@ -604,4 +604,33 @@ TEST_F(AgainstARawPeer, ALoadedGameTakesTheTablesPlaceOnlyWholeAndWithThePlayers
   EXPECT_EQ(bob->Parked.OpponentScore, 1100) << "the game on the table was kept";
 }
 
+// A game saved after the hand that ended it begins a new game on both sides:
+// the totals start again, nothing is given up for it, and the dealer deals.
+TEST_F(AgainstARawPeer, ALoadedGameThatHadEndedBeginsANewOneThatTheDealerDeals) {
+  Say(*ann, "PLAYERID", {"Ann", "501"});
+  Say(*ann, "DEAL", {OrderedDeal()});
+  ASSERT_TRUE(WaitUntil([&] { return bob->session->Game().LastDealString == OrderedDeal(); }));
+  TRecordingHost host;
+  TGame annsGame(host);
+  TTableBuilder(annsGame).Build("hand: KH; opp: QS; pile: 4C; melds: 7C 7C 7S 7S 7H 2S>7 JK>7");
+  annsGame.Table.OpponentToMove = false;
+  annsGame.ShowPhase(PhaseHandOver);
+  annsGame.Table.PendingPhase = PhaseHandOver;
+  annsGame.Table.PlayerScore = 5200;
+  annsGame.Table.OpponentScore = 3100;
+  Say(*ann, "LOADGAME", protocol::LoadGameSections(annsGame));
+  ASSERT_TRUE(WaitUntil([&] { return bob->Table().Phase == PhaseHandOver; }));
+  EXPECT_EQ(bob->Table().PlayerScore, 0);
+  EXPECT_EQ(bob->Table().OpponentScore, 0);
+  EXPECT_FALSE(bob->Table().GameInProgress);
+  EXPECT_TRUE(bob->Abandoned.empty()) << "Bob's game had not begun";
+
+  std::string next = OrderedDeal();
+  std::swap(next[1], next[50]);
+  Say(*ann, "DEAL", {next});
+  ASSERT_TRUE(WaitUntil([&] { return bob->session->Game().LastDealString == next; }));
+  EXPECT_NE(bob->Table().Phase, PhaseHandOver) << "a new hand";
+  EXPECT_TRUE(bob->network->Active());
+}
+
 }  // namespace

@@ -158,14 +158,17 @@ TEST_F(NetworkGameEnd, ThePlayersOwnNewGameRecordsTheGameGivenUpOnlyWhenThePlaye
   EXPECT_EQ(abandoned.size(), 1u);
 }
 
-TEST_F(NetworkGameEnd, ALoadedGameThatHadEndedStartsANewOneWithNothingGivenUp) {
+// In a network game the loaded table waits as it was saved: the peer is sent
+// it first, and only the dealer deals, once both tables hold it.
+TEST_F(NetworkGameEnd, ALoadedGameThatHadEndedIsPutOnTheTableAsItWasInANetworkGame) {
   SeatPeer();
   GameUnderWay(5200, 3100, false);
   TSavedGame saved{0, session->Game().Table};
   saved.Table.Phase = PhaseHandOver;
   session->PutSavedGame(saved);
   EXPECT_TRUE(abandoned.empty());
-  EXPECT_EQ(session->Game().Table.PlayerScore, 0);
+  EXPECT_EQ(session->Game().Table.Phase, PhaseHandOver);
+  EXPECT_EQ(session->Game().Table.PlayerScore, 5200);
   EXPECT_TRUE(matches.empty());
 }
 
