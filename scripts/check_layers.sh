@@ -16,6 +16,7 @@
 #      net/protocol  only itself and the engine;
 #      lobby/irc     only itself;
 #      lobby/invitation  only itself and lobby/lobby.h (the lobby's states);
+#      lobby/web     only itself;
 #      session       anything but ui, lobby and app;
 #      ui            anything but lobby and app;
 #      app           anything;
@@ -31,12 +32,13 @@ layer_table=(
   "net/protocol only  net/protocol engine"
   "lobby/irc    only  lobby/irc"
   "lobby/invitation only lobby/invitation lobby/lobby.h"
+  "lobby/web    only  lobby/web"
   "session      not   ui lobby app"
   "ui           not   lobby app"
   "app          not"
   "*            not   app"
 )
-qt_free=(engine ai net/protocol lobby/irc lobby/invitation)
+qt_free=(engine ai net/protocol lobby/irc lobby/invitation lobby/web)
 
 # True when path is folder or lies below it ("lobby" holds "lobby/irc/x.h", not "lobbyist/x.h").
 under() { [[ "$2" == "*" || "$1" == "$2" || "$1" == "$2"/* ]]; }
