@@ -21,10 +21,11 @@ done < "$root/scripts/packages.txt"
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 
-# The lobby's IRC server and services come with system daemons of their own;
-# the project never uses them (tests and lobby hosts start their own servers on
-# free ports), so they are neither started at install nor at boot.
-daemons=(inspircd atheme-services)
+# The lobby's IRC server, its services and its web server come with system
+# daemons of their own; the project never uses them (tests and lobby hosts
+# start their own servers on free ports), so they are neither started at
+# install nor at boot.
+daemons=(inspircd atheme-services nginx)
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

@@ -17,6 +17,8 @@
 # the templates' values, for tests of a network whose servers differ.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../daemons.sh
+source "$here/../daemons.sh"
 
 usage() { sed -n '6,8p' "$0" >&2; exit 2; }
 
@@ -122,24 +124,9 @@ link() {
   echo "lobby-server: a linked server answers on $ADDRESS:$PORT (pid in $RUNDIR)"
 }
 
-stop() {
-  local rundir="$1" pids=()
-  for pidfile in "$rundir"/*.pid; do
-    [[ -f "$pidfile" ]] && pids+=("$(cat "$pidfile")")
-  done
-  ((${#pids[@]})) || return 0
-  kill -TERM "${pids[@]}" 2>/dev/null || true
-  for _ in $(seq 50); do
-    kill -0 "${pids[@]}" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "${pids[@]}" 2>/dev/null || true
-  rm -f "$rundir"/*.pid
-}
-
 case "${1:-}" in
   start) (($# >= 3)) || usage; start "$2" "$3" "${4:-}" ;;
   link) (($# >= 4)) || usage; link "$2" "$3" "$4" "${5:-}" ;;
-  stop) (($# >= 2)) || usage; stop "$2" ;;
+  stop) (($# >= 2)) || usage; stop_daemons "$2" ;;
   *) usage ;;
 esac
