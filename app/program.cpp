@@ -113,8 +113,7 @@ void TProgram::WireNetwork() {
   };
   hooks.AddChatLine = [this](const std::string& line, bool fromPeer) {
     if (!chat_) return;
-    const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-    fromPeer ? chat_->ShowReceivedLine(text) : chat_->AddChatLine(text);
+    fromPeer ? chat_->ShowReceivedLine(FromLatin1(line)) : chat_->AddChatLine(FromLatin1(line));
   };
   hooks.KeepComputerGame = [this] {
     const QString name = PlayerFileName(QString::fromStdString(session_.PlayerName() + "_Computer"));

@@ -128,6 +128,8 @@ struct TTableState {
   TCardArea& MeldsOf(Seat seat) { return seat == Seat::Player ? PlayerMelds : OpponentMelds; }
   const TCanastaInfo& CanastasOf(Seat seat) const { return seat == Seat::Player ? PlayerCanastas : OpponentCanastas; }
   TCanastaInfo& CanastasOf(Seat seat) { return seat == Seat::Player ? PlayerCanastas : OpponentCanastas; }
+  // A total of 5000 or more ends the game once its hand is scored.
+  bool GameTargetReached() const { return PlayerScore > 4999 || OpponentScore > 4999; }
 };
 
 // The counters of ColumnCounts as the cards lie now.

@@ -25,7 +25,7 @@ bool TGame::HandHasEnded() {
   t.WhoWentOut = t.PlayerHand.Count == 0 ? PlayerWentOut : t.OpponentHand.Count == 0 ? OpponentWentOut : NobodyWentOut;
   const auto [player, opponent] = ScoreHand();
   Host.RecordHandScore(player - opponent);
-  if ((t.PlayerScore > 4999 || t.OpponentScore > 4999) && !GameOver()) return true;
+  if (t.GameTargetReached() && !GameOver()) return true;
   if (Host.LocalSideDeals()) DealHand(false);
   return true;
 }

@@ -60,7 +60,7 @@ void TNetworkGame::BeginLoadedGame() {
   handsDealt_ = std::max(handsDealt_, 1);
   newGameAgreed_ = peerNewGameDue_ = false;
   TTableState& table = session_.MutableGame().Table;
-  if (table.Phase == PhaseHandOver && (table.PlayerScore > 4999 || table.OpponentScore > 4999)) {
+  if (table.Phase == PhaseHandOver && table.GameTargetReached()) {
     table.PlayerScore = table.OpponentScore = 0;
     table.GameInProgress = false;
   }

@@ -83,7 +83,7 @@ void TSession::PutSavedGame(const TSavedGame& saved) {
   const TTableState& t = game_.Table;
   if (t.Phase != PhaseHandOver || NetworkGameActive()) return;
   // The loaded game ended there: a new one, with no game under way given up.
-  if (t.PlayerScore > 4999 || t.OpponentScore > 4999)
+  if (t.GameTargetReached())
     Guarded([this] { game_.NewGame(); });
   else
     Guarded([this] { game_.DealHand(false); });

@@ -131,11 +131,15 @@ void TfmChat::ApplyChosenFont(const QFont& font) {
 void TfmChat::ApplyFont(const QFont& font) {
   meChat->setFont(font);
   edInput->setFont(font);
-  resizeEvent(nullptr);
+  LayOut();
 }
 
 void TfmChat::resizeEvent(QResizeEvent* event) {
-  if (event) QWidget::resizeEvent(event);
+  QWidget::resizeEvent(event);
+  LayOut();
+}
+
+void TfmChat::LayOut() {
   // The input line is as high as a line of its font and 9 pixels; the display takes the rest.
   const int inputHeight = QFontInfo(edInput->font()).pixelSize() + 9;
   const int displayHeight = qMax(0, height() - inputHeight);

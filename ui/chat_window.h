@@ -61,6 +61,7 @@ class TfmChat : public QWidget {
   void AddFontItem(QWidget* area, const std::function<QMenu*()>& standardMenu);
   void ChangeFont();
   void ApplyFont(const QFont& font);
+  void LayOut();
   void PlaceBesideTable();
   void StorePlace();
   void Send();

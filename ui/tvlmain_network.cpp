@@ -62,9 +62,8 @@ bool TfmTvlMain::PassChatKey(const QKeyEvent* event) {
   if (!chat_ || !session_.NetworkGameActive() || (event->modifiers() & Qt::AltModifier)) return false;
   const int phase = Game().Table.Phase;
   if (phase >= PhaseKeyMeld && phase <= PhaseKeyWildcard) return false;
-  const int key = event->key();
-  if (key == Qt::Key_Escape || (key >= Qt::Key_F6 && key <= Qt::Key_F11)) return false;
-  // Printable keys only: a space, Enter or a lone Shift starts no line.
+  // Printable keys only: Esc, the function keys, a space, Enter or a lone
+  // Shift start no line.
   if (event->text().isEmpty() || event->text().front().unicode() <= ' ') return false;
   chat_->TypeKey(*event);
   return true;

@@ -92,7 +92,6 @@ TEST_F(NetworkPrograms, AnAgreedMatchDealsTheSameHandOnBothTables) {
   EXPECT_EQ(boxes.size(), 1u) << "only the invitation was asked";
 }
 
-// A game against the computer in progress is kept before the match replaces it.
 // A line typed into Ann's chat reaches Bob's, cut and cleaned as Ann's shows
 // it, and both chats go with the game, leaving their place stored.
 TEST_F(NetworkPrograms, AChatLineTypedOnOneSideShowsOnBothWithItsSendersName) {
@@ -132,6 +131,7 @@ TEST_F(NetworkPrograms, AChatLineTypedOnOneSideShowsOnBothWithItsSendersName) {
   EXPECT_EQ(bob->Store().ReadSetting("Chat\\Width").toInt(), 429);
 }
 
+// A game against the computer in progress is kept before the match replaces it.
 TEST_F(NetworkPrograms, AGameAgainstTheComputerIsKeptBeforeTheMatch) {
   bob->Session().MutableGame().Table.GameInProgress = true;
   const auto hand = CardsOf(bob->Session().Game().Table.PlayerHand);
