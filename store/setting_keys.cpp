@@ -82,7 +82,8 @@ constexpr TSettingKey kKeysAfterRules[] = {
     Text("Network\\ProxyServer", ""),
     Text("Network\\ProxyPort", ""),
     Text("Network\\ProxyUser", ""),
-    Text("Network\\ProxyPass", ""),
+    Text("Network\\ProxyPass", ""),  // moved to a file of the user's own at the first read
+    Text("Network\\WebBase", "").DefaultByCaller(),  // the address the program was built with
     Int("Chat\\Left", 0).DefaultByCaller(),  // the main window's left
     Int("Chat\\Top", 0).DefaultByCaller(),   // the main window's top
     Int("Chat\\Height", 108),

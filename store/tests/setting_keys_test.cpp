@@ -96,7 +96,7 @@ const Expected kDocumented[] = {
 
 // Their defaults depend on the machine: the caller gives them.
 const char* const kByCaller[] = {"Music\\Dir", "Settings\\Resolution",     "Network\\Username", "Chat\\Left",
-                                 "Chat\\Top",  "Network\\Background Color"};
+                                 "Chat\\Top",  "Network\\Background Color", "Network\\WebBase"};
 
 TEST_F(SettingKeysTest, AnEmptyStoreGivesEveryDocumentedDefaultOfTheRightKind) {
   for (const Expected& e : kDocumented) {
