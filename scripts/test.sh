@@ -70,6 +70,9 @@ main() {
   echo "== peer messages as they arrive, cut, decoded and made on a scratch table, under libFuzzer (half a minute) =="
   run_fuzzer protocol "$root/net/protocol/fuzz" "$root/build-fuzz-protocol" protocol_fuzzer 30 --inputs "$root/net/protocol/fuzz/seeds"
 
+  echo "== the web server's answers, the match log's query and the report's mailto under libFuzzer (20 s) =="
+  run_fuzzer web "$root/lobby/web/fuzz" "$root/build-fuzz-web" web_fuzzer 20 --inputs "$root/lobby/web/fuzz/seeds"
+
   bash "$root/scripts/setup.sh" "$root/build" -DTARVELO_WERROR=ON
   echo "== all tests =="
   ctest --test-dir "$root/build" --output-on-failure -j "$jobs"

@@ -20,7 +20,8 @@ int PortOf(std::string_view text) {
   return whole && port >= 1 && port <= 65535 ? port : DefaultLobbyPort;
 }
 
-std::string_view FirstLine(std::string_view body) { return body.substr(0, body.find('\n')); }
+// A line ends at LF, CR or both: a server that writes old Mac line ends means the same lines.
+std::string_view FirstLine(std::string_view body) { return body.substr(0, body.find_first_of("\r\n")); }
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {

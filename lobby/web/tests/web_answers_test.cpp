@@ -14,6 +14,7 @@ TEST(ServerList, ReadsTheLobbysAddressFromNameValueLines) {
   const Case cases[] = {
       {"both lines", "server=lobby.example.org\nport=6667\n", TServerList{"lobby.example.org", 6667}},
       {"names in capitals, CRLF", "SERVER=lobby.example.org\r\nPort=6667\r\n", TServerList{"lobby.example.org", 6667}},
+      {"old Mac line ends (CR alone)", "server=lobby.example.org\rport=6667\r", TServerList{"lobby.example.org", 6667}},
       {"blanks around", "  server = lobby.example.org \n port = 6667 \n", TServerList{"lobby.example.org", 6667}},
       {"other lines among them", "# lobby\nmotd=hello\nserver=a.example\nport=7000", TServerList{"a.example", 7000}},
       {"no port", "server=a.example\n", TServerList{"a.example", 4444}},
@@ -42,6 +43,7 @@ TEST(LatestVersion, IsTheFirstLineUnlessTheAnswerIsNoVersion) {
       {"the same version with CRLF", "5.0.0.6\r\n", "5.0.0.6", false},
       {"a newer version", "5.0.1.0\nnotes follow\n", "5.0.1.0", true},
       {"an older version also differs", "4.9", "4.9", true},
+      {"a CR alone ends the line", "5.0.0.6\rnotes", "5.0.0.6", false},
       {"an HTML error page", "<html><body>404</body></html>", "unknown", false},
       {"an HTML page after blanks", "  <!DOCTYPE html>", "unknown", false},
       {"an empty answer", "", "unknown", false},
