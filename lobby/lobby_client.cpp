@@ -63,17 +63,26 @@ void TLobbyClient::LogIn(const std::string& nick, const std::string& credential)
   lobby_.PartnerNick.clear();
   lobby_.GameRoom.clear();
   lobby_.CurrentRoom = lobby_.RoomOfType();
-  // The server list of the web services fills in a missing address; without it only the settings count.
-  if (lobby_.ServerHost.empty() || lobby_.ServerPort == 0) {
-    emit Failed("Sorry, cannot find gameserver data.");
-    return;
-  }
+  if (!ServerKnown() && !LookUpServer()) return;
   lobby_.Nickname = nick;
   credential_ = credential;
   connectTries_ = 1;
   emit Connecting();
   SetState(LoggingIn);
   server_.GS_Connect(lobby_.ServerHost, lobby_.ServerPort);
+}
+
+bool TLobbyClient::LookUpServer() {
+  const TServerLookup found = lookup_ ? lookup_() : TServerLookup{TServerLookup::NoData, {}, 0};
+  if (found.Outcome == TServerLookup::Unreachable) {
+    emit Failed("Could not establish a connection.");
+    return false;
+  }
+  lobby_.ServerHost = found.Host;
+  lobby_.ServerPort = found.Outcome == TServerLookup::Found ? found.Port : 0;
+  // An answer without a "server" line names no lobby either: the player is told, not left waiting.
+  if (!ServerKnown()) emit Failed("Sorry, cannot find gameserver data.");
+  return ServerKnown();
 }
 
 void TLobbyClient::OnLinkOpened() {
@@ -85,6 +94,11 @@ void TLobbyClient::OnLinkOpened() {
 void TLobbyClient::OnLinkFailed() {
   if (lobby_.LobbyState != LoggingIn) return;
   if (connectTries_++ < ConnectTries) {
+    // The server list may name another lobby by now; without an answer the address stays.
+    if (lookup_) {
+      const TServerLookup found = lookup_();
+      if (found.Outcome == TServerLookup::Found && !found.Host.empty()) SetServer(found.Host, found.Port);
+    }
     server_.GS_Connect(lobby_.ServerHost, lobby_.ServerPort);
     return;
   }

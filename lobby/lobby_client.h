@@ -2,6 +2,7 @@
 
 #include "lobby/game_server.h"
 #include "lobby/lobby.h"
+#include "lobby/server_lookup.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,9 @@ class TLobbyClient : public QObject {
   const QStringList& Transcript() const { return transcript_; }
   void AddToTranscript(const QString& line);
   void SetRoute(TLobbyRoute route) { route_ = std::move(route); }
+  // Where the lobby's address is found when none is known, and asked again
+  // when the first connection fails (the web services' server list).
+  void SetServerLookup(std::function<TServerLookup()> lookup) { lookup_ = std::move(lookup); }
 
   // --- What the lobby window and the invitations ask
   void SetServer(const std::string& host, int port);
@@ -97,6 +101,9 @@ class TLobbyClient : public QObject {
   void CommandDamaged(const std::string& sender);
 
  private:
+  // The address from the server list; false (the player told why) when none was found.
+  bool LookUpServer();
+  bool ServerKnown() const { return !lobby_.ServerHost.empty() && lobby_.ServerPort != 0; }
   void OnLinkOpened();
   void OnLinkFailed();
   void OnJoined(const std::string& room);
@@ -115,6 +122,7 @@ class TLobbyClient : public QObject {
   TLobby lobby_;
   TGameServer server_;
   TLobbyRoute route_;
+  std::function<TServerLookup()> lookup_;
   std::string credential_;
   int connectTries_ = 0;
   std::vector<std::string> players_;

@@ -6,6 +6,8 @@
 #include "lobby/testing/lobby_fixture.h"
 #include "lobby/testing/raw_player.h"
 #include "lobby/testing/wait_until.h"
+#include "lobby/testing/web_server.h"
+#include "lobby/web_services.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -235,6 +237,54 @@ struct LobbyClientOnTheNetwork : ::testing::Test {
   }
   std::vector<std::unique_ptr<THeard>> heards;
 };
+
+// Without a stored address the web server's list names the lobby, and it is
+// asked again when the first connection fails; what the list cannot give is told.
+TEST_F(LobbyClientOnTheNetwork, TheServerListOfTheWebFindsTheLobby) {
+  TWebServer web;
+  if (!TWebServer::Installed()) GTEST_SKIP() << "nginx is not installed";
+  ASSERT_TRUE(web.Start("127.0.0.1", network.Port())) << web.Error().toStdString();
+  TWebClient webClient(web.Base());
+  TWebServices services(webClient);
+  auto lookUp = [&] { return services.FetchServerList(); };
+  {
+    TLobbyClient client;
+    THeard heard(client);
+    client.SetServerLookup(lookUp);
+    client.LogIn("Ann", "x");
+    EXPECT_EQ(client.Lobby().ServerHost, "127.0.0.1");
+    EXPECT_EQ(client.Lobby().ServerPort, network.Port());
+    EXPECT_TRUE(WaitUntil([&] { return heard.Has("joined " + MainRoom); }));
+  }
+  {
+    TLobbyClient client;
+    THeard heard(client);
+    client.SetServerLookup(lookUp);
+    client.SetServer("127.0.0.1", FreeLoopbackPort());  // a stored lobby that is gone
+    client.LogIn("Bob", "x");
+    EXPECT_TRUE(WaitUntil([&] { return heard.Has("joined " + MainRoom); }));
+    EXPECT_EQ(client.Lobby().ServerPort, network.Port());
+  }
+  struct Case {
+    const char* what;
+    QByteArray body;  // null: no file
+    std::string told;
+  };
+  const Case cases[] = {
+      {"an empty list", "", "failed: Sorry, cannot find gameserver data."},
+      {"a list without a server", "port=4444\n", "failed: Sorry, cannot find gameserver data."},
+      {"no list: 404", QByteArray(), "failed: Could not establish a connection."},
+  };
+  for (const Case& c : cases) {
+    c.body.isNull() ? web.Remove("lobby/gameserver.txt") : web.Serve("lobby/gameserver.txt", c.body);
+    TLobbyClient client;
+    THeard heard(client);
+    client.SetServerLookup(lookUp);
+    client.LogIn("Cy", "x");
+    EXPECT_EQ(heard.Lines, std::vector<std::string>{c.told}) << c.what;
+    EXPECT_EQ(client.Lobby().LobbyState, NotConnected) << c.what;
+  }
+}
 
 TEST_F(LobbyClientOnTheNetwork, APrivateCommandArrivesWithItsReportedSender) {
   THeard *annHeard = nullptr, *bobHeard = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace tarvelo {
+
+// The lobby's address as the web server's list gives it.
+struct TServerLookup {
+  enum TOutcome { Found, NoData, Unreachable };
+  TOutcome Outcome = Unreachable;
+  std::string Host;  // empty when the answer had no "server" line
+  int Port = 0;
+};
+
+}  // namespace tarvelo
