@@ -83,7 +83,8 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   auto* text = new QLabel("Two-handed Canasta for " + TfmSplash::DesktopName() +
                               "\nVersion " TARVELO_VERSION
                               "\n\nPlay the computer at four levels,\n"
-                              "or another person through the internet lobby.",
+                              "or another person through the internet lobby.\n\n"
+                              "Questions: " TARVELO_SUPPORT_ADDRESS,
                           this);
   text->setAlignment(Qt::AlignCenter);
   layout->addWidget(text);

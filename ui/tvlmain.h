@@ -43,6 +43,10 @@ class TCommandEvent : public QEvent {
 // named menu actions (ConnectAction) and to its signals instead.
 struct TWindowHooks {
   std::function<void(std::string_view)> Sound;  // a sound event, besides the window's own sound
+  // A network game's end as its dialog reports it: to the lobby's match log on
+  // "&OK", by e-mail to an address the player gave.
+  std::function<void(const TGameOverInfo&)> MatchLog;
+  std::function<void(const TGameOverInfo&, const QString& address)> MailResult;
 };
 
 // The table window: the session's display. It paints the session's game

@@ -104,8 +104,11 @@ void TfmTvlMain::ShowDetails(const THandResults& results) {
 
 bool TfmTvlMain::AskPlayAnotherGame(const TGameOverInfo& info) {
   Repaint();
-  TfmGameover dialog(info, session_.NetworkGameActive() ? TGameOverForm::Network : TGameOverForm::AgainstComputer,
-                     this);
+  const bool network = session_.NetworkGameActive();
+  TGameOverReports reports;
+  if (network && Hooks.MatchLog) reports.MatchLog = [this, info] { Hooks.MatchLog(info); };
+  if (network && Hooks.MailResult) reports.Mail = [this, info](const QString& address) { Hooks.MailResult(info, address); };
+  TfmGameover dialog(info, network ? TGameOverForm::Network : TGameOverForm::AgainstComputer, this, reports);
   resultWindow_ = &dialog;
   dialog.exec();
   return dialog.AnotherGame();

@@ -153,6 +153,7 @@ void TfmLobbyGS::BuildChatMenu() {
 void TfmLobbyGS::Open(bool autoLogin) {
   ApplyFont(FontOfRecord(store_.ReadFont("Lobby"), QApplication::font()));
   LoadLobbySettings();
+  if (Lobby().LobbyState == NotConnected && hooks_.LoadProxySettings) hooks_.LoadProxySettings();
   client_.Refresh();
   ShowLists();
   if (Lobby().LobbyState == NotConnected && autoLogin) LobbyLogin();
@@ -197,8 +198,11 @@ void TfmLobbyGS::LobbyLogin() {
   if (!PrivateRoomNamed(CheckedType())) return;
   if (Lobby().LobbyState != NotConnected) return;
   client_.ChooseRoomType(CheckedType(), Latin1(edPrivateRoom->text()));
-  // Returns at once: the outcome comes by the client's signals.
+  // The server list may be asked of the web first: the wait cursor meanwhile.
+  SetBusyCursor(true);
+  // Returns once the link is being made: the outcome comes by the client's signals.
   client_.LogIn(Latin1(edNickname->text()), hooks_.Credential ? hooks_.Credential() : std::string());
+  SetBusyCursor(Lobby().LobbyState == LoggingIn);
   UpdateLobbyButtons();
 }
 

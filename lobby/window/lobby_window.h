@@ -24,6 +24,7 @@ struct TLobbyWindowHooks {
   std::function<std::string()> Credential;         // the user's login secret
   std::function<void(const std::string& nick)> InviteSelected;
   std::function<void()> CancelInvitation;
+  std::function<void()> LoadProxySettings;  // the web services' proxy, read again before a login
 };
 
 // The lobby window: log in with a nickname, choose a room by type of game,

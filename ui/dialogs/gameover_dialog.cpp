@@ -1,5 +1,6 @@
 #include "ui/dialogs/gameover_dialog.h"
 
+#include "ui/dialogs/name_input.h"
 #include "ui/dialogs/plain_text.h"
 
 #include <QGridLayout>
@@ -19,8 +20,8 @@ QPushButton* AddButton(QDialog* dialog, QHBoxLayout* row, const char* caption, c
 }
 }  // namespace
 
-TfmGameover::TfmGameover(const TGameOverInfo& info, TGameOverForm form, QWidget* parent)
-    : QDialog(parent), form_(form) {
+TfmGameover::TfmGameover(const TGameOverInfo& info, TGameOverForm form, QWidget* parent, TGameOverReports reports)
+    : QDialog(parent), form_(form), reports_(std::move(reports)) {
   setWindowTitle("Game Over");
   auto* layout = new QVBoxLayout(this);
   // The verdict holds the player's name: shown as typed.
@@ -71,11 +72,28 @@ void TfmGameover::AddContinue(QVBoxLayout* layout) {
   buttons->addStretch();
   QPushButton* ok = AddButton(this, buttons, "&OK", "bnOK");
   ok->setDefault(true);
-  // The result goes by e-mail through the web services, which this program
-  // does not have yet: the button is shown but cannot be used.
-  AddButton(this, buttons, "Send &Result", "bnSendResult")->setEnabled(false);
+  QPushButton* send = AddButton(this, buttons, "Send &Result", "bnSendResult");
+  send->setEnabled(static_cast<bool>(reports_.Mail));
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok, &QPushButton::clicked, this, &TfmGameover::Continue);
+  connect(send, &QPushButton::clicked, this, &TfmGameover::SendResult);
+}
+
+void TfmGameover::Continue() {
+  if (continuing_) return;
+  continuing_ = true;
+  if (reports_.MatchLog) reports_.MatchLog();
+  accept();
+}
+
+void TfmGameover::reject() {
+  if (form_ == TGameOverForm::Network) return Continue();
+  QDialog::reject();
+}
+
+void TfmGameover::SendResult() {
+  const auto address = AskName(this, "Tarvelo", "Email address to report this match to:", QString());
+  if (address && !address->trimmed().isEmpty()) reports_.Mail(*address);
 }
 
 bool TfmGameover::AnotherGame() const { return form_ == TGameOverForm::Network || result() == QDialog::Accepted; }

@@ -3,11 +3,14 @@
 #include "ui/testing/artifact_shot.h"
 #include "ui/testing/qt_test_app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -114,7 +117,16 @@ TEST(ResultDialogs, TheNetworkGameOverTellsTheResultAndAlwaysGoesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TfmGameover over(info, TGameOverForm::Network);
+    int logged = 0;
+    TGameOverReports reports;
+    TfmGameover* dialog = nullptr;
+    // A click that arrives while the log is being sent is ignored: the match is logged once.
+    reports.MatchLog = [&] {
+      ++logged;
+      dialog->findChild<QPushButton*>("bnOK")->click();
+    };
+    TfmGameover over(info, TGameOverForm::Network, nullptr, reports);
+    dialog = &over;
     over.show();
     const QStringList texts = Texts(over);
     EXPECT_TRUE(texts.contains("Press OK to continue."));
@@ -128,9 +140,43 @@ TEST(ResultDialogs, TheNetworkGameOverTellsTheResultAndAlwaysGoesOn) {
     c.close(over);
     EXPECT_FALSE(over.isVisible());
     EXPECT_TRUE(over.AnotherGame());
+    EXPECT_EQ(logged, 1);
   }
   TfmGameover shown(info, TGameOverForm::Network);
   SaveArtifactShot(shown, "dialogs", "gameover-network");
+}
+
+// "Send &Result" asks for an address and hands it on; Cancel or nothing typed sends nothing.
+TEST(ResultDialogs, SendResultAsksForTheAddressAndTheDialogStays) {
+  TestApp();
+  std::vector<QString> mailed;
+  TGameOverReports reports;
+  reports.Mail = [&](const QString& address) { mailed.push_back(address); };
+  TfmGameover over(Finished("Too bad, Ann, Zed beat you.", "Zed", 4210, 5020), TGameOverForm::Network, nullptr,
+                   reports);
+  over.show();
+  QPushButton* send = over.findChild<QPushButton*>("bnSendResult");
+  ASSERT_TRUE(send->isEnabled());
+  struct Case {
+    const char* typed;  // null: Cancel
+  } cases[] = {{"ref@example.org"}, {nullptr}, {"  "}};
+  QStringList captions, prompts;
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      captions << box->windowTitle();
+      for (const QLabel* label : box->findChildren<QLabel*>()) prompts << label->text();
+      if (!c.typed) return box->reject();
+      box->findChild<QLineEdit*>()->setText(c.typed);
+      box->accept();
+    });
+    send->click();
+  }
+  EXPECT_EQ(mailed, std::vector<QString>{"ref@example.org"});
+  EXPECT_EQ(captions, QStringList({"Tarvelo", "Tarvelo", "Tarvelo"}));
+  EXPECT_TRUE(prompts.contains("Email address to report this match to:"));
+  EXPECT_TRUE(over.isVisible());
 }
 
 TEST(ResultDialogs, NamesShowAsTyped) {
