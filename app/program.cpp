@@ -29,6 +29,12 @@ TRegistryTarvelo& Migrated(TRegistryTarvelo& store) {
   return store;
 }
 
+// The web server of the settings, else the one the program was built with.
+QString WebBase(TRegistryTarvelo& store) {
+  const QString base = store.ReadSetting("Network\\WebBase", DefaultWebBase()).toString().trimmed();
+  return base.isEmpty() ? DefaultWebBase() : base;
+}
+
 // A window that is never painted (started minimized) still gets the rest of the start.
 constexpr int LatestStartMilliseconds = 500;
 }  // namespace
@@ -41,12 +47,16 @@ TProgram::TProgram(const TStoreLocations& locations, const QStringList& argument
       dmMain_(locations),
       settings_(Migrated(dmMain_.rfMain)),
       session_(settings_),
-      lifeCycle_(session_, locations.DataFolder) {
+      lifeCycle_(session_, locations.DataFolder),
+      webClient_(WebBase(dmMain_.rfMain)) {
   window_ = std::make_unique<TfmTvlMain>(session_);
   session_.SetDisplay(window_.get());
   // The lobby link is answered before the first game is loaded or dealt.
   WireLobby();
   WireNetwork();
+  WireWebServices();
+  // The proxy of the settings from the first request on, whichever it is.
+  LoadProxySettings();
   window_->UseSavedGames(lifeCycle_, commandLine_.Start);
 }
 
@@ -61,6 +71,7 @@ void TProgram::WireLobby() {
   hooks.CurrentPlayerName = [this] { return session_.Hooks.PlayerName ? session_.Hooks.PlayerName() : std::string(); };
   const QString dataFolder = lifeCycle_.DataFolder();
   hooks.Credential = [dataFolder] { return LobbyCredential(dataFolder); };
+  hooks.LoadProxySettings = [this] { LoadProxySettings(); };
   WireInvitations(hooks);
   lobby_ = std::make_unique<TLobbyController>(lobbyClient_, dmMain_.rfMain, hooks);
   lobby_->HandlePrivateCommand = [this](const std::string& sender, const std::string& command) {

@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "lobby/invitations.h"
 #include "lobby/lobby_client.h"
+#include "lobby/web_client.h"
+#include "lobby/web_services.h"
 #include "lobby/window/lobby_controller.h"
 #include "net/network_game.h"
 #include "session/game_life_cycle.h"
@@ -54,6 +56,7 @@ class TProgram : public QObject {
   TLobbyClient& LobbyClient() { return lobbyClient_; }
   TInvitations& Invitations() { return *invitations_; }
   TNetworkGame& Network() { return *network_; }
+  TWebClient& WebClient() { return webClient_; }
   TfmRuleDifferences* RuleDifferences() const { return ruleDifferences_; }
   TfmChat* Chat() const { return chat_; }                     // during a network game
   TPlayerRecords* Records() const { return records_.get(); }  // once started
@@ -69,6 +72,13 @@ class TProgram : public QObject {
   void WireLobby();
   void WireInvitations(TLobbyWindowHooks& hooks);
   void WireNetwork();
+  // The web services: the server list at login, the menu's items, the reports of a network game's end.
+  void WireWebServices();
+  void LoadProxySettings();
+  void EditProxySettings();
+  void CheckUpgrade();
+  void SendMatchLog(const TGameOverInfo& info);
+  void MailResult(const TGameOverInfo& info, const QString& address);
   // The network game's own windows: made at its start, gone at its end.
   void OpenNetworkWindows();
   void CloseNetworkWindows();
@@ -88,6 +98,8 @@ class TProgram : public QObject {
   // records' dialogs, so both outlive it: declared before it, destroyed after.
   std::unique_ptr<TAudioBackend> audio_;
   std::unique_ptr<TPlayerRecords> records_;
+  TWebClient webClient_;
+  TWebServices web_{webClient_};
   TLobbyClient lobbyClient_;
   std::unique_ptr<TInvitations> invitations_;
   std::unique_ptr<TLobbyController> lobby_;

@@ -7,6 +7,7 @@
 #include "lobby/testing/irc_network.h"
 #include "lobby/testing/lobby_fixture.h"
 #include "lobby/testing/wait_until.h"
+#include "lobby/testing/web_server.h"
 #include "net/testing/mirrored_tables.h"
 #include "store/saved_game_file.h"
 #include "ui/dialogs/gameover_dialog.h"
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace tarvelo;
 
@@ -293,20 +295,30 @@ TEST_F(NetworkPrograms, AWholeHandKeepsBothTablesAlikeWheneverEveryMessageHasArr
 
 // The hand that ends the game: both programs show the game-over dialog of a
 // network game, and it stays until the player closes it.
-TEST_F(NetworkPrograms, TheGameOverDialogWaitsOnBothSides) {
+// Each side's "&OK" closes its dialog; the loser's reports the match to the lobby's log.
+TEST_F(NetworkPrograms, TheGameOverDialogWaitsOnBothSidesAndTheLoserLogsTheMatch) {
+  TWebServer web;
+  if (!TWebServer::Installed()) GTEST_SKIP() << "nginx is not installed";
+  ASSERT_TRUE(web.Start()) << web.Error().toStdString();
+  ann->WebClient().SetBase(web.Base());
+  bob->WebClient().SetBase(web.Base());
   AgreeAndDeal();
   ASSERT_TRUE(WaitUntil([&] { return Dealt(); }));
   // Two programs in one process: the second dialog's loop runs inside the
   // first's, so each is looked at and closed a second after it opens.
   std::vector<QPointer<TfmGameover>> open;
   int stillOpenAfterASecond = 0;
+  std::map<TProgram*, std::pair<int, int>> finals;  // own and opponent's total
   KeepOpen = [&](QWidget* modal) {
     auto* over = qobject_cast<TfmGameover*>(modal);
     if (!over || std::find(open.begin(), open.end(), over) != open.end()) return over != nullptr;
     open.push_back(over);
+    // The totals the dialog shows: the table's, before "&OK" begins the next game.
+    TProgram& owner = over->parentWidget() == &ann->Window() ? *ann : *bob;
+    finals[&owner] = {owner.Session().Game().Table.PlayerScore, owner.Session().Game().Table.OpponentScore};
     QTimer::singleShot(1000, [&, dialog = QPointer<TfmGameover>(over)] {
       stillOpenAfterASecond += dialog && dialog->isVisible();
-      if (dialog) dialog->accept();
+      if (dialog) dialog->findChild<QPushButton*>("bnOK")->click();
     });
     return true;
   };
@@ -321,6 +333,14 @@ TEST_F(NetworkPrograms, TheGameOverDialogWaitsOnBothSides) {
       [&] { onTurn.Session().Guarded([&] { TryMove(a, Seat::Player, {.Kind = TMoveKind::EndHand}); }); });
   ASSERT_TRUE(WaitUntil([&] { return open.size() == 2 && !open[0] && !open[1]; })) << open.size() << " shown";
   EXPECT_EQ(stillOpenAfterASecond, 2) << "each dialog waits for its player";
+  ASSERT_EQ(finals.size(), 2u);
+  const bool annLost = finals[ann.get()].first < finals[bob.get()].first;
+  const auto [own, opponent] = finals[annLost ? ann.get() : bob.get()];
+  EXPECT_EQ(web.MatchLogQueries(), QStringList(QStringLiteral("nickname1=%1&score1=%2&nickname2=%3&score2=%4&gametype=0")
+                                                    .arg(annLost ? "Ann" : "Bob")
+                                                    .arg(own)
+                                                    .arg(annLost ? "Bob" : "Ann")
+                                                    .arg(opponent)));
 }
 
 // Bob's program goes away and Ann's parks the game. When the two meet again

@@ -42,6 +42,8 @@ struct Programs : ::testing::Test {
             home.filePath("config"), home.filePath("data/Tarvelo")};
   }
   static std::unique_ptr<TProgram> Make(const QTemporaryDir& home, const QStringList& arguments = {}) {
+    // No test asks the real web server: a loopback port nothing listens on refuses at once.
+    TRegistryTarvelo(LocationsIn(home)).WriteValue("Network\\WebBase", "http://127.0.0.1:9/");
     auto program =
         std::make_unique<TProgram>(LocationsIn(home), arguments, [] { return std::make_unique<TFakeAudio>(); });
     WriteQuickExpertSettings(program->Settings());
