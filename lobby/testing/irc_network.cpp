@@ -1,9 +1,10 @@
 #include "lobby/testing/irc_network.h"
 
+#include "lobby/testing/deploy_script.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
@@ -69,21 +70,10 @@ bool TIrcNetwork::StartLinked() {
 }
 
 bool TIrcNetwork::RunScript(const QStringList& arguments, quint16 linkPort) {
-  QProcess script;
   auto environment = QProcessEnvironment::systemEnvironment();
   if (linkPort) environment.insert("LOBBY_LINK_PORT", QString::number(linkPort));
-  script.setProcessEnvironment(environment);
-  script.setProcessChannelMode(QProcess::MergedChannels);
-  script.start("bash", QStringList{Script} + arguments);
   // The script waits at most 20 s for the servers itself.
-  if (!script.waitForFinished(30000)) {
-    script.kill();
-    script.waitForFinished(1000);
-    error_ = "lobby-server.sh did not finish";
-    return false;
-  }
-  error_ = QString::fromLocal8Bit(script.readAll());
-  return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+  return RunDeployScript(Script, arguments, 30000, error_, environment);
 }
 
 void TIrcNetwork::StopByPids(const QString& runDir) {

@@ -1,12 +1,14 @@
 #include "lobby/testing/web_server.h"
 
+#include "lobby/testing/deploy_script.h"
 #include "lobby/testing/irc_network.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace tarvelo {
 namespace {
@@ -17,6 +19,16 @@ QStringList Lines(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
+
+// The port `start` succeeded on; another test may take a port between the
+// probe and nginx's bind, so up to three are tried. 0 when none would do.
+quint16 OnAFreePort(const std::function<bool(quint16)>& start) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const quint16 port = FreeLoopbackPort();
+    if (port && start(port)) return port;
+  }
+  return 0;
+}
 }  // namespace
 
 TWebServer::~TWebServer() { Stop(); }
@@ -25,42 +37,22 @@ bool TWebServer::Installed() { return !QStandardPaths::findExecutable("nginx", {
 
 bool TWebServer::Start(const QString& lobbyHost, quint16 lobbyPort) {
   dir_ = std::make_unique<QTemporaryDir>();
-  // Another test may take the port between the probe and nginx's bind: try others.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const quint16 port = FreeLoopbackPort();
-    if (RunScript({"start", RunDir("web"), QString::number(port), lobbyHost, QString::number(lobbyPort)})) {
-      port_ = port;
-      return true;
-    }
-  }
-  return false;
+  port_ = OnAFreePort([&](quint16 port) {
+    return RunScript({"start", RunDir("web"), QString::number(port), lobbyHost, QString::number(lobbyPort)});
+  });
+  return port_ != 0;
 }
 
 bool TWebServer::StartProxy(const QString& userAndPassword) {
   if (!dir_) return false;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const quint16 port = FreeLoopbackPort();
-    if (RunScript({"proxy", RunDir("proxy"), QString::number(port), userAndPassword})) {
-      proxyPort_ = port;
-      return true;
-    }
-  }
-  return false;
+  proxyPort_ = OnAFreePort(
+      [&](quint16 port) { return RunScript({"proxy", RunDir("proxy"), QString::number(port), userAndPassword}); });
+  return proxyPort_ != 0;
 }
 
 bool TWebServer::RunScript(const QStringList& arguments) {
-  QProcess script;
-  script.setProcessChannelMode(QProcess::MergedChannels);
-  script.start("bash", QStringList{Script} + arguments);
   // The script waits at most 10 s for nginx itself.
-  if (!script.waitForFinished(20000)) {
-    script.kill();
-    script.waitForFinished(1000);
-    error_ = "web-server.sh did not finish";
-    return false;
-  }
-  error_ = QString::fromLocal8Bit(script.readAll());
-  return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+  return RunDeployScript(Script, arguments, 20000, error_);
 }
 
 void TWebServer::Stop() {

@@ -32,13 +32,13 @@ TfmCheckUpgrade::TfmCheckUpgrade(const QString& ownVersion, TWebServices& web, Q
   layout->setContentsMargins(18, 16, 18, 12);
   layout->addWidget(Line(this, "You currently have version " + ownVersion));
   layout->addWidget(Line(this, "The latest version is " + latest_));
-  lbLater_ = Line(this, "There is a later version available.");
-  lbLater_->setObjectName("lbLater");
-  QFont bold = lbLater_->font();
+  QLabel* lbLater = Line(this, "There is a later version available.");
+  lbLater->setObjectName("lbLater");
+  QFont bold = lbLater->font();
   bold.setBold(true);
-  lbLater_->setFont(bold);
-  lbLater_->setVisible(later);
-  layout->addWidget(lbLater_);
+  lbLater->setFont(bold);
+  lbLater->setVisible(later);
+  layout->addWidget(lbLater);
 
   layout->addSpacing(10);
   auto* buttons = new QHBoxLayout;

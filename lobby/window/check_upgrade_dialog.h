@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 
 namespace tarvelo {
@@ -23,7 +22,6 @@ class TfmCheckUpgrade : public QDialog {
  private:
   TWebServices& web_;
   QString latest_;
-  QLabel* lbLater_;
   QPushButton* bnDownload_;
 };
 
