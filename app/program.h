@@ -14,6 +14,7 @@
 #include "store/store_locations.h"
 #include "store/store_settings.h"
 #include "ui/chat_window.h"
+#include "ui/dialogs/net_settings_dialog.h"
 #include "ui/dialogs/rule_differences.h"
 #include "ui/player_records.h"
 #include "ui/tvlmain.h"
@@ -76,13 +77,14 @@ class TProgram : public QObject {
   void WireWebServices();
   void LoadProxySettings();
   void EditProxySettings();
+  bool WriteLobbyServer(const TLobbyServer& lobby);
   void CheckUpgrade();
   void SendMatchLog(const TGameOverInfo& info);
   void MailResult(const TGameOverInfo& info, const QString& address);
   // The network game's own windows: made at its start, gone at its end.
   void OpenNetworkWindows();
   void CloseNetworkWindows();
-  // The invited user is asked, once the table is idle.
+  // The invited user is asked at once, in front of whichever window of the program is in front.
   void AskInvitation();
   void StartAfterFirstPaint();
   void ChoosePlayer();

@@ -38,7 +38,7 @@ void TGameServer::GS_Connect(const std::string& host, int port) {
   socket_.abort();
   session_ = std::make_unique<irc::TLobbySession>();
   session_->Tick(clock_.elapsed());
-  if (port <= 0 || port > 65535) return ConnectFailed();
+  if (port <= 0 || port > 65535) return ConnectFailed(QStringLiteral("%1 is no port").arg(port));
   connecting_ = true;
   connectTimer_.start(ConnectTimeoutMs);
   socket_.connectToHost(QString::fromLatin1(host), static_cast<quint16>(port));
@@ -152,8 +152,14 @@ void TGameServer::OnConnectTimeout() {
   if (!connecting_) return;
   connecting_ = false;
   connectTimer_.stop();
+  const QString fault = ConnectFault();
   socket_.abort();
-  ConnectFailed();
+  ConnectFailed(fault);
+}
+
+QString TGameServer::ConnectFault() const {
+  if (socket_.error() != QAbstractSocket::UnknownSocketError) return socket_.errorString();
+  return QStringLiteral("no answer within %1 s").arg(ConnectTimeoutMs / 1000);
 }
 
 void TGameServer::Flush() {
@@ -182,11 +188,11 @@ void TGameServer::Post(int code, std::string text) {
       Qt::QueuedConnection);
 }
 
-void TGameServer::ConnectFailed() {
+void TGameServer::ConnectFailed(const QString& reason) {
   QMetaObject::invokeMethod(
       this,
-      [this, link = link_] {
-        if (link == link_) emit LinkFailed();
+      [this, link = link_, reason] {
+        if (link == link_) emit LinkFailed(reason);
       },
       Qt::QueuedConnection);
 }

@@ -54,7 +54,8 @@ class TGameServer : public QObject {
 
  signals:
   void LinkOpened();
-  void LinkFailed();
+  // reason: why no link was made, as the player may read it.
+  void LinkFailed(const QString& reason);
   void LobbyEvent(int code, const std::string& text);
 
  private:
@@ -64,11 +65,13 @@ class TGameServer : public QObject {
   void OnDisconnected();
   void OnTick();
   void OnConnectTimeout();
+  // Why the connection on its way was not made: the socket's word, or the time that ran out.
+  QString ConnectFault() const;
   // Writes the session's lines, posts its events, and closes the link when it wants.
   void Flush();
   void Post(int code, std::string text = {});
   // A connection that was never made; told from the event loop, so a new try may start at once.
-  void ConnectFailed();
+  void ConnectFailed(const QString& reason);
   void CloseLink();
 
   QTcpSocket socket_;

@@ -14,6 +14,16 @@ namespace {
 constexpr int ConnectTries = 2;
 // The chat kept while no window shows it; the oldest lines go first.
 constexpr int TranscriptLines = 2000;
+// Where a player sets the lobby's server, told with every login that found none.
+const char* const WhereServerIsSet =
+    "The lobby's server and port are set under Network, \"Proxy Settings...\" (Network Play Settings).";
+
+// A reason as the socket or the web client words it, ended as a sentence.
+QString Sentence(QString text) {
+  text = text.trimmed();
+  if (!text.isEmpty() && !text.endsWith('.')) text += '.';
+  return text;
+}
 }  // namespace
 
 TLobbyClient::TLobbyClient(QObject* parent) : QObject(parent) {
@@ -58,7 +68,8 @@ void TLobbyClient::ChooseRoomType(int type, const std::string& privateRoomField)
 }
 
 void TLobbyClient::LogIn(const std::string& nick, const std::string& credential) {
-  if (lobby_.LobbyState != NotConnected) return;
+  // A link still saying goodbye is dropped for the new one.
+  if (lobby_.LobbyState != NotConnected && lobby_.LobbyState != LoggingOut) return;
   ClearTranscript();
   lobby_.PartnerNick.clear();
   lobby_.GameRoom.clear();
@@ -73,15 +84,22 @@ void TLobbyClient::LogIn(const std::string& nick, const std::string& credential)
 }
 
 bool TLobbyClient::LookUpServer() {
-  const TServerLookup found = lookup_ ? lookup_() : TServerLookup{TServerLookup::NoData, {}, 0};
+  const TServerLookup found = lookup_ ? lookup_() : TServerLookup{TServerLookup::NoData, {}, 0, {}, {}};
   if (found.Outcome == TServerLookup::Unreachable) {
-    emit Failed("Could not establish a connection.");
+    emit Failed(
+        QString("Could not establish a connection. The lobby's address was asked of %1: %2 %3")
+            .arg(QString::fromStdString(found.Where), Sentence(QString::fromStdString(found.Fault)), WhereServerIsSet));
     return false;
   }
   lobby_.ServerHost = found.Host;
   lobby_.ServerPort = found.Outcome == TServerLookup::Found ? found.Port : 0;
   // An answer without a "server" line names no lobby either: the player is told, not left waiting.
-  if (!ServerKnown()) emit Failed("Sorry, cannot find gameserver data.");
+  if (!ServerKnown())
+    emit Failed(QString("Sorry, cannot find gameserver data. %1 %2")
+                    .arg(found.Where.empty()
+                             ? QString("No lobby server is set.")
+                             : QString("%1 names no lobby server.").arg(QString::fromStdString(found.Where)),
+                         WhereServerIsSet));
   return ServerKnown();
 }
 
@@ -91,7 +109,7 @@ void TLobbyClient::OnLinkOpened() {
   server_.GS_Login(lobby_.Nickname, credential_, LobbyClientId);
 }
 
-void TLobbyClient::OnLinkFailed() {
+void TLobbyClient::OnLinkFailed(const QString& reason) {
   if (lobby_.LobbyState != LoggingIn) return;
   if (connectTries_++ < ConnectTries) {
     // The server list may name another lobby by now; without an answer the address stays.
@@ -103,13 +121,19 @@ void TLobbyClient::OnLinkFailed() {
     return;
   }
   SetState(NotConnected);
-  emit Failed("Sorry, cannot login to the gameserver.");
+  emit Failed(QString("Sorry, cannot login to the gameserver. No connection to %1:%2: %3 %4")
+                  .arg(FromLatin1(lobby_.ServerHost))
+                  .arg(lobby_.ServerPort)
+                  .arg(Sentence(reason), WhereServerIsSet));
 }
 
+// From a match too: a program that says it is not connected holds no link,
+// and the peer hears that this side has gone.
 void TLobbyClient::LogOut() {
   ClearLists();
   ClearTranscript();
-  if (lobby_.LobbyState == LoggingIn || lobby_.LobbyState == InLobby) {
+  if (lobby_.LobbyState == NotConnected || lobby_.LobbyState == LoggingOut) return;
+  if (lobby_.LobbyState == LoggingIn || server_.Connected()) {
     SetState(LoggingOut);
     server_.GS_Disconnect();
   } else {

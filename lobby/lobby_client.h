@@ -105,7 +105,7 @@ class TLobbyClient : public QObject {
   bool LookUpServer();
   bool ServerKnown() const { return !lobby_.ServerHost.empty() && lobby_.ServerPort != 0; }
   void OnLinkOpened();
-  void OnLinkFailed();
+  void OnLinkFailed(const QString& reason);
   void OnJoined(const std::string& room);
   void OnNoSuchRoom(const std::string& room);
   void OnRoom(const std::string& room);

@@ -10,6 +10,9 @@ struct TServerLookup {
   TOutcome Outcome = Unreachable;
   std::string Host;  // empty when the answer had no "server" line
   int Port = 0;
+  // Where the list was asked and why it gave no lobby, for the player to read.
+  std::string Where;
+  std::string Fault;
 };
 
 }  // namespace tarvelo

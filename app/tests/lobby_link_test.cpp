@@ -7,10 +7,14 @@
 #include "lobby/testing/wait_until.h"
 #include "lobby/window/lobby_window.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -86,7 +90,8 @@ TEST_F(Programs, ALinkLogsInOnTheServerOfTheSettingsOnly) {
   TIrcNetwork network;
   TARVELO_START_LOBBY(network);
   // Each a nickname of its own: a nickname is the account of the secret of the user who first took it.
-  const std::pair<const char*, const char*> starts[] = {{"tarvelo://10.9.8.7:6667", "Ann"}, {"/ip:10.9.8.7:6667", "Bob"}};
+  const std::pair<const char*, const char*> starts[] = {{"tarvelo://10.9.8.7:6667", "Ann"},
+                                                        {"/ip:10.9.8.7:6667", "Bob"}};
   for (const auto& [argument, nick] : starts) {
     SCOPED_TRACE(argument);
     QTemporaryDir home;
@@ -115,6 +120,53 @@ TEST_F(Programs, ALinkLogsInOnTheServerOfTheSettingsOnly) {
     EXPECT_EQ(program_->LobbyClient().Lobby().Nickname, nick);
     program_.reset();
   }
+}
+
+// Nothing stored, the player types the lobby's server into "Network Play
+// Settings" (the menu's "Proxy Settings..."): the login goes there. A server
+// typed without its port is on the lobby's usual one.
+TEST_F(Programs, TheLobbyServerTypedInNetworkPlaySettingsIsWhereTheLoginGoes) {
+  TIrcNetwork network;
+  TARVELO_START_LOBBY(network);
+  QTemporaryDir home;
+  TRegistryTarvelo(LocationsIn(home)).WriteValue("Network\\Username", "Cy");
+  program_ = Make(home);
+  Start(*program_);
+  FirstGame(*program_);
+  QString server = "127.0.0.1", port = QString::number(network.Port());
+  const auto typeServer = [&](QWidget* modal) {
+    if (modal->objectName() != "fmNetSettings") return;
+    modal->findChild<QLineEdit*>("edServer")->setText(server);
+    modal->findChild<QLineEdit*>("edServerPort")->setText(port);
+    modal->findChild<QPushButton*>("bnOK")->click();
+  };
+  OnModal = typeServer;
+  QAction* settings = program_->Window().Action("ProxySettings1");
+  settings->trigger();
+  EXPECT_EQ(program_->Store().ReadSetting("Network\\Server").toString(), "127.0.0.1");
+  EXPECT_EQ(program_->Store().ReadSetting("Network\\Port").toInt(), network.Port());
+
+  OnModal = {};
+  QElapsedTimer waited;
+  waited.start();
+  // The lobby window stays open until the login is done (or 20 s have gone).
+  KeepOpen = [&](QWidget* modal) {
+    return qobject_cast<TfmLobbyGS*>(modal) && program_->LobbyClient().Lobby().LobbyState != InLobby &&
+           waited.elapsed() < 20000;
+  };
+  program_->Lobby().OpenLobby(&program_->Window(), true);
+  EXPECT_EQ(program_->LobbyClient().Lobby().LobbyState, InLobby);
+  EXPECT_EQ(program_->LobbyClient().Lobby().ServerHost, "127.0.0.1");
+  EXPECT_EQ(program_->LobbyClient().Lobby().ServerPort, network.Port());
+  program_->LobbyClient().LogOut();
+
+  server = "lobby.example.org";
+  port.clear();
+  OnModal = typeServer;
+  settings->trigger();
+  EXPECT_EQ(program_->Store().ReadSetting("Network\\Server").toString(), "lobby.example.org");
+  EXPECT_EQ(program_->Store().ReadSetting("Network\\Port").toInt(), 4444);
+  program_.reset();
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ namespace {
 const std::string MainRoom = "LOBBY-Tarvelo501";
 
 // Everything a client tells, one line per signal in the order they came, as the lobby window would hear it.
+const std::string WhereTheServerIsSet =
+    "The lobby's server and port are set under Network, \"Proxy Settings...\" (Network Play Settings).";
+
 struct THeard {
   std::vector<std::string> Lines;
 
@@ -195,22 +198,29 @@ TEST(LobbyClient, WithoutAServerAddressNothingIsTried) {
   TLobbyClient client;
   THeard heard(client);
   client.LogIn("Ann", "x");
-  EXPECT_EQ(heard.Lines, std::vector<std::string>{"failed: Sorry, cannot find gameserver data."});
+  EXPECT_EQ(heard.Lines, std::vector<std::string>{"failed: Sorry, cannot find gameserver data. No lobby server is "
+                                                  "set. " +
+                                                  WhereTheServerIsSet});
   EXPECT_EQ(client.Lobby().LobbyState, NotConnected);
 }
 
 // LogIn returns before the connection is made; a connection that cannot be
-// made is tried twice and told by a signal.
+// made is tried twice and told by a signal, with where and why.
 TEST(LobbyClient, ALoginThatCannotConnectIsToldBySignal) {
   LobbyTestApp();
   TLobbyClient client;
   THeard heard(client);
-  client.SetServer("127.0.0.1", FreeLoopbackPort());
+  const quint16 port = FreeLoopbackPort();
+  client.SetServer("127.0.0.1", port);
   client.LogIn("Ann", "x");
   EXPECT_EQ(client.Lobby().LobbyState, LoggingIn);
   EXPECT_EQ(heard.Lines, std::vector<std::string>{"connecting"});
   ASSERT_TRUE(WaitUntil([&] { return client.Lobby().LobbyState == NotConnected; }));
-  EXPECT_EQ(heard.Lines, (std::vector<std::string>{"connecting", "failed: Sorry, cannot login to the gameserver."}));
+  EXPECT_EQ(heard.Lines,
+            (std::vector<std::string>{"connecting",
+                                      "failed: Sorry, cannot login to the gameserver. No "
+                                      "connection to 127.0.0.1:" +
+                                          std::to_string(port) + ": Connection refused. " + WhereTheServerIsSet}));
 }
 
 struct LobbyClientOnTheNetwork : ::testing::Test {
@@ -270,10 +280,15 @@ TEST_F(LobbyClientOnTheNetwork, TheServerListOfTheWebFindsTheLobby) {
     QByteArray body;  // null: no file
     std::string told;
   };
+  const std::string list = web.Base().toStdString() + "lobby/gameserver.txt";
+  const std::string noLobby =
+      "failed: Sorry, cannot find gameserver data. " + list + " names no lobby server. " + WhereTheServerIsSet;
   const Case cases[] = {
-      {"an empty list", "", "failed: Sorry, cannot find gameserver data."},
-      {"a list without a server", "port=4444\n", "failed: Sorry, cannot find gameserver data."},
-      {"no list: 404", QByteArray(), "failed: Could not establish a connection."},
+      {"an empty list", "", noLobby},
+      {"a list without a server", "port=4444\n", noLobby},
+      {"no list: 404", QByteArray(),
+       "failed: Could not establish a connection. The lobby's address was asked of " + list + ": Error transferring " +
+           list + " - server replied: Not Found. " + WhereTheServerIsSet},
   };
   for (const Case& c : cases) {
     c.body.isNull() ? web.Remove("lobby/gameserver.txt") : web.Serve("lobby/gameserver.txt", c.body);

@@ -1,5 +1,6 @@
 #include "lobby/window/lobby_window.h"
 
+#include "lobby/web/web_answers.h"
 #include "store/setting_keys.h"
 #include "ui/font_records.h"
 
@@ -162,8 +163,10 @@ void TfmLobbyGS::Open(bool autoLogin) {
 void TfmLobbyGS::LoadLobbySettings() {
   const std::string player = hooks_.CurrentPlayerName ? hooks_.CurrentPlayerName() : std::string();
   edNickname->setText(store_.ReadSetting(PathOf(Setting::Username), QString::fromStdString(player)).toString());
-  client_.SetServer(Latin1(store_.ReadSetting(PathOf(Setting::Server)).toString()),
-                    store_.ReadSetting(PathOf(Setting::Port)).toInt());
+  // A server stored without its port is on the lobby's usual one.
+  const QString server = store_.ReadSetting(PathOf(Setting::Server)).toString().trimmed();
+  const int port = store_.ReadSetting(PathOf(Setting::Port)).toInt();
+  client_.SetServer(Latin1(server), !server.isEmpty() && (port < 1 || port > 65535) ? web::DefaultLobbyPort : port);
   edPrivateRoom->setText(store_.ReadSetting(PathOf(Setting::PrivateLobbyRoom)).toString());
   // A lobby already entered keeps its room; the stored type counts for the next login.
   if (Lobby().LobbyState == NotConnected) {

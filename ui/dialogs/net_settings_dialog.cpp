@@ -10,11 +10,19 @@
 
 namespace tarvelo {
 
-TfmNetSettings::TfmNetSettings(const TProxySettings& proxy, QWidget* parent) : QDialog(parent) {
+TfmNetSettings::TfmNetSettings(const TLobbyServer& lobby, const TProxySettings& proxy, QWidget* parent)
+    : QDialog(parent) {
   setObjectName("fmNetSettings");
   setWindowTitle("Network Play Settings");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
+  auto* lobbyGroup = new QGroupBox("Lobby Server", this);
+  auto* lobbyForm = new QFormLayout(lobbyGroup);
+  edServer_ = AddField(lobbyForm, "edServer", "Server", lobby.Host);
+  edServer_->setPlaceholderText("asked of the web side when empty");
+  edServerPort_ = AddField(lobbyForm, "edServerPort", "Port", lobby.Port > 0 ? QString::number(lobby.Port) : QString());
+  edServerPort_->setValidator(new QIntValidator(1, 65535, edServerPort_));
+  layout->addWidget(lobbyGroup);
   auto* group = new QGroupBox("Proxy Server", this);
   auto* form = new QFormLayout(group);
   edAddress_ = AddField(form, "edAddress", "Address", proxy.Host);
@@ -43,6 +51,13 @@ QLineEdit* TfmNetSettings::AddField(QFormLayout* form, const char* name, const Q
   field->setMinimumWidth(200);
   form->addRow(caption, field);
   return field;
+}
+
+// A host name holds no blanks: whatever was typed around it is dropped.
+TLobbyServer TfmNetSettings::LobbyServer() const {
+  const QString host = edServer_->text().trimmed().section(' ', 0, 0);
+  const int port = edServerPort_->text().trimmed().toInt();
+  return {host, port >= 1 && port <= 65535 ? port : 0};
 }
 
 TProxySettings TfmNetSettings::Proxy() const {

@@ -282,7 +282,7 @@ TEST(LobbyWindow, NoServerAddressMeansNoConnection) {
   TPlayer player;
   player.window->Open(false);
   player.window->bnLogin->click();
-  EXPECT_EQ(player.Chat().last(), "Sorry, cannot find gameserver data.");
+  EXPECT_TRUE(player.Chat().last().startsWith("Sorry, cannot find gameserver data. No lobby server is set."));
   EXPECT_EQ(player.State(), NotConnected);
 }
 
