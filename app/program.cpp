@@ -81,7 +81,7 @@ void TProgram::WireLobby() {
   lobby_->SetLobbyActive = [&window](bool active, int newLines) {
     window.StatusBar()->SetLobbyActive(active, newLines);
   };
-  window.ConnectAction("Lobby1", [this] { lobby_->OpenLobby(window_.get(), false); });
+  window.ConnectActionBesideGame("Lobby1", [this] { lobby_->OpenLobby(window_.get(), false); });
   if (commandLine_.LobbyAutoLogin)
     connect(&window, &TfmTvlMain::startUpEnded, this, [this] { lobby_->OpenLobby(window_.get(), true); });
 }
@@ -90,8 +90,10 @@ void TProgram::WireInvitations(TLobbyWindowHooks& hooks) {
   invitations_ = std::make_unique<TInvitations>(lobbyClient_);
   hooks.InviteSelected = [this](const std::string& nick) { invitations_->Invite(nick); };
   hooks.CancelInvitation = [this] { invitations_->Cancel(); };
-  connect(invitations_.get(), &TInvitations::QuestionPosted, this,
-          [this] { session_.Post([this] { AskInvitation(); }); });
+  // Asked at once, whatever window is open: the answer only agrees the match,
+  // and the table changes for it through the session's queue. Queued, so the
+  // question's own event loop never runs inside the lobby's signal.
+  connect(invitations_.get(), &TInvitations::QuestionPosted, this, &TProgram::AskInvitation, Qt::QueuedConnection);
   connect(invitations_.get(), &TInvitations::MatchAgreed, this,
           [this](int netRole, const std::string& localName, const std::string& remoteName, const std::string& room) {
             network_->Start(netRole, localName, remoteName, room);
@@ -101,8 +103,10 @@ void TProgram::WireInvitations(TLobbyWindowHooks& hooks) {
 void TProgram::AskInvitation() {
   if (!invitations_->ShowsQuestion()) return invitations_->Answer(false);
   QApplication::beep();
-  // The program comes to the front as it stands: the lobby window stays over the table.
-  QWidget* front = lobby_->Window() ? static_cast<QWidget*>(lobby_->Window()) : window_.get();
+  // The program comes to the front as it stands: a window open over the table
+  // (the lobby's, a dialog) stays over it, and the question opens in front of it.
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = lobby_->Window() ? static_cast<QWidget*>(lobby_->Window()) : window_.get();
   front->raise();
   front->activateWindow();
   const bool yes = session_.Question(invitations_->Asker() + " invites you to play a game. Do you want to play?");

@@ -30,7 +30,7 @@ class TInvitations : public QObject {
   void Answer(bool yes);
 
  signals:
-  // Post the question to the main window: asked once the session is idle, never inside a call.
+  // The question for the user, asked by the program from the event loop, never inside this call.
   void QuestionPosted();
   // The match is agreed: the network game starts with these.
   void MatchAgreed(int netRole, const std::string& localName, const std::string& remoteName,

@@ -45,12 +45,27 @@ void TNetworkGame::OnLoadGame(const TLoadGameMessage& message) {
   BeginLoadedGame();
 }
 
-// The peer plays the loaded game now, so the two tables cannot agree again.
+// The peer plays the loaded game now, so the two tables cannot agree again:
+// the match ends on both sides. The peer is told why before this side leaves,
+// and the game given up counts as the peer's own side counts it.
 void TNetworkGame::DeclineLoadedGame() {
-  if (GameUnderWay()) return Park();
   const std::string remote = remoteName_;
+  Send("QUIT", QuitLoadedGameDeclined);
+  std::string text = "You declined the game " + remote + " loaded. The network game has ended.";
+  if (GameUnderWay()) {
+    session_.RecordAbandonedNetworkGame();
+    text += "\r" + SaveParkedGame();
+  }
   End();
-  session_.Information("You did not take up the game " + remote + " loaded. The network game has ended.");
+  session_.Information(text);
+}
+
+void TNetworkGame::OnQuit(const TQuitMessage& message) {
+  if (message.Reason != QuitLoadedGameDeclined) return;
+  const std::string remote = remoteName_;
+  const std::string saved = SaveParkedGame();
+  End();
+  session_.Information(remote + " declined the game you loaded. The network game has ended.\r" + saved);
 }
 
 // Both tables hold the loaded game: its hand goes on, or the dealer deals the

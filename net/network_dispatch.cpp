@@ -89,6 +89,8 @@ void TNetworkGame::Handle(const TReceivedMessage& message) {
           OnLoadGame(m);
         } else if constexpr (std::is_same_v<T, TChatMessage>) {
           OnChat(m);
+        } else if constexpr (std::is_same_v<T, TQuitMessage>) {
+          OnQuit(m);
         }
       },
       message);

@@ -25,6 +25,9 @@ TNetworkGame::TNetworkGame(TSession& session, TLobbyClient& lobby, TNetworkGameH
   handshakeTimer_.setSingleShot(true);
   handshakeTimer_.setInterval(HandshakeMilliseconds);
   connect(&handshakeTimer_, &QTimer::timeout, this, &TNetworkGame::OnHandshakeTimeout);
+  peerGoneTimer_.setSingleShot(true);
+  peerGoneTimer_.setInterval(PeerGoneMilliseconds);
+  connect(&peerGoneTimer_, &QTimer::timeout, this, [this] { PostForThisGame([this] { Park(); }); });
 }
 
 TNetworkGame::~TNetworkGame() {
@@ -85,6 +88,7 @@ void TNetworkGame::End() {
   ++epoch_;  // whatever was posted for this game is dropped
   netRole_ = NetRoleNone;
   handshakeTimer_.stop();
+  peerGoneTimer_.stop();
   dispatchPosted_ = false;
   buffer_ = protocol::TReceiveBuffer();
   session_.SetGameObserver(nullptr);
@@ -96,6 +100,8 @@ void TNetworkGame::End() {
   session_.MutableGame().LoadRules();
   session_.Guarded([this] { SettlePeerTurn(session_.MutableGame()); });
   session_.SeatComputer();
+  // The bar says whose turn it is now that the computer has the seat.
+  session_.Guarded([this] { session_.MutableGame().ShowStatus(StatusPhase); });
   const TTableState& table = session_.Game().Table;
   if (table.OpponentToMove && table.Phase != PhaseHandOver) session_.PlayComputerTurn();
   // A hand that ended while this side waited for the peer's deal: the local side deals now.
@@ -181,35 +187,39 @@ bool TNetworkGame::OnPrivateCommand(const std::string& sender, const std::string
 // leave the lobby's room, and anyone else comes and goes as they like.
 bool TNetworkGame::OnUserLeft(const std::string& nick, const std::string& room) {
   if (!Active() || !invitation::SameNick(nick, remoteName_) || room != gameRoom_) return false;
-  PostForThisGame([this] { Park(); });
+  if (!peerGoneTimer_.isActive()) peerGoneTimer_.start();
   return true;
 }
 
 // Our message found no peer on the lobby: it has gone, whether or not it had reached the game's room.
 bool TNetworkGame::OnNoSuchUser(const std::string& nick) {
   if (!Active() || !invitation::SameNick(nick, remoteName_)) return false;
-  PostForThisGame([this] { Park(); });
+  if (!peerGoneTimer_.isActive()) peerGoneTimer_.start();
   return true;
 }
 
+// The peer did not leave: this side lost its link, and the player is told so.
 bool TNetworkGame::OnConnectionLost() {
   if (!Active()) return false;
-  PostForThisGame([this] { Park(); });
+  peerGoneTimer_.stop();
+  PostForThisGame([this] { Park("The connection to the lobby was lost.\r"); });
   return false;  // the lobby's own listeners hear of it too
 }
 
-void TNetworkGame::Park() {
+void TNetworkGame::Park(const std::string& cause) {
   const std::string remote = remoteName_;
-  // What the peer left half done is kept as the computer will go on from it.
+  const std::string saved = SaveParkedGame();
+  End();
+  session_.Information(cause + Replaced("Connection with %s has been terminated.\r", remote) + saved);
+}
+
+// What the peer left half done is kept as the computer will go on from it; the
+// player reads where the game went.
+std::string TNetworkGame::SaveParkedGame() {
   session_.Guarded([this] { SettlePeerTurn(session_.MutableGame()); });
   const QString path = hooks_.Park ? hooks_.Park(localName_, remoteName_) : QString();
-  std::string text = Replaced("Connection with %s has been terminated.\r", remote);
-  if (path.isEmpty())
-    text += "The game could not be saved.";
-  else
-    text += Replaced("The game has been saved as\r%s", path.toStdString());
-  End();
-  session_.Information(text);
+  if (path.isEmpty()) return "The game could not be saved.";
+  return Replaced("The game has been saved as\r%s", path.toStdString());
 }
 
 // The timer may fire inside a pause or an animation of the table: the game ends once the engine is idle.

@@ -98,6 +98,10 @@ class TNetworkGame : public QObject, private TGameObserver {
 
   // The handshake's time limit; tests wait less.
   static constexpr int HandshakeMilliseconds = 30000;
+  // How long the peer's leaving waits before it is told: a lobby that goes
+  // down shows each player the other leave a moment before it takes their own
+  // link, and then the player is told that the lobby went.
+  static constexpr int PeerGoneMilliseconds = 1500;
   void SetHandshakeLimit(int milliseconds) { handshakeTimer_.setInterval(milliseconds); }
 
  signals:
@@ -122,8 +126,11 @@ class TNetworkGame : public QObject, private TGameObserver {
   bool OnUserLeft(const std::string& nick, const std::string& room);
   bool OnConnectionLost();
   bool OnNoSuchUser(const std::string& nick);
-  // The peer is gone: the game is saved and ends.
-  void Park();
+  // The peer is gone: the game is saved and ends; `cause` is said first when
+  // it was this side's link that went.
+  void Park(const std::string& cause = {});
+  // The game as it stands saved for a later resume: what the player reads of it.
+  std::string SaveParkedGame();
   void OnHandshakeTimeout();
 
   // The received messages (network_dispatch.cpp).
@@ -143,6 +150,8 @@ class TNetworkGame : public QObject, private TGameObserver {
   // A game the peer loaded (loaded_game_received.cpp).
   void OnLoadGame(const protocol::TLoadGameMessage& message);
   void DeclineLoadedGame();
+  // "QUIT": the peer ended the match; only its declining our loaded game says why.
+  void OnQuit(const protocol::TQuitMessage& message);
   void BeginLoadedGame();
   // The dealer deals once both sides play by the same rules.
   void DealWhenRulesAgree();
@@ -165,6 +174,7 @@ class TNetworkGame : public QObject, private TGameObserver {
   std::optional<TRuleSettings> remoteRules_;
   protocol::TReceiveBuffer buffer_;
   QTimer handshakeTimer_;
+  QTimer peerGoneTimer_;
 };
 
 }  // namespace tarvelo

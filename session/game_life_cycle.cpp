@@ -88,8 +88,14 @@ bool TGameLifeCycle::Load(const QString& path) {
       emit failed(outcome.Message);
     return false;
   }
+  const std::optional<TAbandonedGame> givenUp = session_.NetworkGameUnderWay();
   session_.PutSavedGame(outcome.Game);
-  if (session_.NetworkGameActive()) emit loadedDuringNetworkGame();
+  if (session_.NetworkGameActive()) {
+    // The game under way is given up for the loaded one, as the peer counts
+    // it whether or not it takes the loaded game up.
+    if (givenUp) session_.RecordAbandoned(*givenUp);
+    emit loadedDuringNetworkGame();
+  }
   session_.Repaint();
   return true;
 }

@@ -124,8 +124,11 @@ std::optional<TAbandonedGame> TSession::NetworkGameUnderWay() const {
 }
 
 void TSession::RecordAbandonedNetworkGame() {
-  const std::optional<TAbandonedGame> game = NetworkGameUnderWay();
-  if (game && Hooks.RecordAbandonedMatch) Hooks.RecordAbandonedMatch(*game);
+  if (const std::optional<TAbandonedGame> game = NetworkGameUnderWay()) RecordAbandoned(*game);
+}
+
+void TSession::RecordAbandoned(const TAbandonedGame& game) {
+  if (Hooks.RecordAbandonedMatch) Hooks.RecordAbandonedMatch(game);
 }
 
 void TSession::DeleteAutoSave() {

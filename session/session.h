@@ -139,6 +139,10 @@ class TSession : public QObject, public TableHost {
   // records through NewGame.) Nothing is recorded outside a network game or
   // when no game is under way.
   void RecordAbandonedNetworkGame();
+  void RecordAbandoned(const TAbandonedGame& game);
+  // The totals of a network game under way; none outside a network game or
+  // when no game is under way.
+  std::optional<TAbandonedGame> NetworkGameUnderWay() const;
 
   // --- TableHost: the records
   void RecordHandScore(int difference) override;
@@ -163,10 +167,6 @@ class TSession : public QObject, public TableHost {
   void tableChanged();
 
  private:
-  // The totals of a network game under way; none outside a network game or
-  // when no game is under way.
-  std::optional<TAbandonedGame> NetworkGameUnderWay() const;
-
   TSettingsAccess& settings_;
   TSilentDisplay unseen_;
   TTableDisplay* display_ = &unseen_;

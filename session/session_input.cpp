@@ -39,7 +39,7 @@ void TSession::NewGame() {
   // The engine asked before giving the game up: it was, when its totals are gone.
   const TTableState& t = game_.Table;
   const bool givenUp = !t.GameInProgress && t.PlayerScore == 0 && t.OpponentScore == 0;
-  if (underWay && givenUp && Hooks.RecordAbandonedMatch) Hooks.RecordAbandonedMatch(*underWay);
+  if (underWay && givenUp) RecordAbandoned(*underWay);
 }
 
 void TSession::UndoMeld() {

@@ -50,7 +50,6 @@ void TfmTvlMain::FormCreate() {
     session_.PlayerClick(button, at.x(), at.y(), shift);
   });
   connect(&session_, &TSession::tableChanged, this, &TfmTvlMain::UpdatePanels);
-  connect(view_, &TTableView::mouseMovedOverTable, this, &TfmTvlMain::ReleaseNetText);
   // Long columns close up above the status bar: the game learns where the table ends.
   connect(view_, &TTableView::tableResized, this, [this] {
     if (view_->PaintingAllowed()) session_.ApplyLayout(TableLayout());

@@ -82,6 +82,10 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
   // A menu item whose part of the program is there: it is enabled and runs
   // `action` as one engine call. Items nobody connects stay disabled.
   void ConnectAction(const QString& objectName, std::function<void()> action);
+  // Likewise for an item that opens a window of its own beside the game (the
+  // lobby): it is no engine call, so what comes for the table meanwhile (the
+  // computer's turn, a question from the lobby) is not held back while it is open.
+  void ConnectActionBesideGame(const QString& objectName, std::function<void()> action);
   int HelpPresses() const { return helpPresses_; }
 
   // --- Saved games (tvlmain_saved_games.cpp)
@@ -187,7 +191,6 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
   // The close query: false when the user keeps a running network game.
   bool MayClose();
   // A mouse move over the table lets go of a held network text.
-  void ReleaseNetText();
   SettingsReader Reader();
   SettingsWriter Writer();
   void ShowDetails(const THandResults& results);
@@ -215,7 +218,6 @@ class TfmTvlMain : public QMainWindow, public TTableDisplay {
   int groupCards_ = 0, groupFramesLeft_ = 0;  // the card moves of a group still to come
   bool quitting_ = false;
   int netStatus_ = 0;
-  bool netTextHeld_ = false;  // "Not connected" shows until the mouse moves over the table
   QPoint startPosition_;
   TCardBacks backs_{};
   std::unique_ptr<TSoundSystem> sound_;

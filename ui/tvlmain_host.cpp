@@ -21,15 +21,12 @@
 namespace tarvelo {
 
 void TfmTvlMain::ShowStatusText(const std::string& text, bool isError) {
-  // A network text that stays keeps the phases off the bar: while waiting for
-  // the peer the waiting text comes back, and "Not connected" waits for the
-  // mouse. A mistake of the player still shows.
+  // While waiting for the peer the waiting text keeps the phases off the bar;
+  // a mistake of the player still shows.
   if (!isError && netStatus_ == 1) {
     SetNetStatus(1, {});
     return;
   }
-  if (!isError && netTextHeld_) return;
-  netTextHeld_ = false;
   status_->ShowText(QString::fromStdString(text), isError);
   if (isError) QApplication::beep();
 }
@@ -107,7 +104,8 @@ bool TfmTvlMain::AskPlayAnotherGame(const TGameOverInfo& info) {
   const bool network = session_.NetworkGameActive();
   TGameOverReports reports;
   if (network && Hooks.MatchLog) reports.MatchLog = [this, info] { Hooks.MatchLog(info); };
-  if (network && Hooks.MailResult) reports.Mail = [this, info](const QString& address) { Hooks.MailResult(info, address); };
+  if (network && Hooks.MailResult)
+    reports.Mail = [this, info](const QString& address) { Hooks.MailResult(info, address); };
   TfmGameover dialog(info, network ? TGameOverForm::Network : TGameOverForm::AgainstComputer, this, reports);
   resultWindow_ = &dialog;
   dialog.exec();

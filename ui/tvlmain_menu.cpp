@@ -31,6 +31,13 @@ void TfmTvlMain::ConnectAction(const QString& objectName, std::function<void()> 
   connect(item, &QAction::triggered, this, [this, action = std::move(action)] { session_.Guarded(action); });
 }
 
+void TfmTvlMain::ConnectActionBesideGame(const QString& objectName, std::function<void()> action) {
+  QAction* item = Action(objectName);
+  if (!item) return;
+  item->setEnabled(true);
+  connect(item, &QAction::triggered, this, std::move(action));
+}
+
 void TfmTvlMain::BuildMenus() {
   QMenu* game = menuBar()->addMenu("&Game");
   AddItem(game, "New1", "&New", "Start a new Tarvelo game", Qt::Key_F2, [this] { session_.NewGame(); });

@@ -26,15 +26,9 @@ QString NetStatusText(int status, const std::string& remoteName) {
 
 void TfmTvlMain::SetNetStatus(int status, const std::string& remoteName) {
   netStatus_ = status;
-  // After a network game the bar says so until the user looks at the table again.
-  netTextHeld_ = status == 0;
+  // "Not connected" gives way to the next phase: once the computer has the
+  // seat, the bar says whose turn it is.
   status_->ShowText(NetStatusText(status, remoteName), false);
-}
-
-void TfmTvlMain::ReleaseNetText() {
-  if (!netTextHeld_) return;
-  netTextHeld_ = false;
-  status_->ShowText(QString::fromStdString(Game().PhaseText(Game().Table.Phase)), false);
 }
 
 void TfmTvlMain::SetNetworkMenu(bool networkGame) {

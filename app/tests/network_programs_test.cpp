@@ -8,9 +8,11 @@
 #include "lobby/testing/lobby_fixture.h"
 #include "lobby/testing/wait_until.h"
 #include "lobby/testing/web_server.h"
+#include "lobby/window/lobby_window.h"
 #include "net/testing/mirrored_tables.h"
 #include "store/saved_game_file.h"
 #include "ui/dialogs/gameover_dialog.h"
+#include "ui/player_records.h"
 #include "ui/status_bar.h"
 #include "ui/testing/artifact_shot.h"
 
@@ -194,6 +196,113 @@ TEST_F(NetworkPrograms, ARuleDifferenceIsShownOnBothSidesUntilOneTakesTheOthers)
   ExpectMirrored(ann->Session().Game(), bob->Session().Game());
 }
 
+// As a player meets it: a game against the computer on the table, the lobby
+// opened from its menu item (F5) and its window left open. Ann's invitation is
+// asked at once, in front of the lobby window, and the match starts.
+TEST_F(NetworkPrograms, AnInvitationIsAskedAtOnceOverTheOpenLobbyWindow) {
+  KeepOpen = [](QWidget* modal) { return qobject_cast<TfmLobbyGS*>(modal) != nullptr; };
+  const QString question = "Ann invites you to play a game. Do you want to play?";
+  auto asked = [&] { return std::find(boxes.begin(), boxes.end(), question) != boxes.end(); };
+  bool askedWhileOpen = false;
+  QTimer::singleShot(0, [&] {
+    TfmLobbyGS* lobbyWindow = bob->Lobby().Window();
+    ASSERT_NE(lobbyWindow, nullptr);
+    LogIn(*bob, "Bob");
+    LogIn(*ann, "Ann");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ann->LobbyClient().Players().size() == 2 && bob->LobbyClient().Players().size() == 2; }));
+    ann->Invitations().Invite("Bob");
+    askedWhileOpen = WaitUntil(asked, 10000) && lobbyWindow->isVisible();
+    // Without the question the window would wait for ever: it is closed, the player staying available.
+    if (!askedWhileOpen && bob->Lobby().Window()) bob->Lobby().Window()->done(QDialog::Rejected);
+  });
+  bob->Window().Action("Lobby1")->trigger();  // returns once the lobby window has closed
+  EXPECT_TRUE(askedWhileOpen) << "the question waited for the lobby window to close";
+  ASSERT_TRUE(WaitUntil([&] { return ann->Network().HandshakeDone() && bob->Network().HandshakeDone(); }));
+  EXPECT_EQ(bob->Lobby().Window(), nullptr) << "the lobby window went with the match's start";
+}
+
+// Ann loads a saved game during the match and Bob declines it: the match ends
+// on both sides, each player reads why, each table is saved, both programs
+// leave the lobby, and both records count the game given up alike.
+TEST_F(NetworkPrograms, ALoadedGameDeclinedEndsTheMatchOnBothSidesAndEachIsToldWhy) {
+  OnModal = [this](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    boxes.push_back(box->text());
+    const bool invited = box->text().contains("invites you");
+    box->button(invited                                           ? QMessageBox::Yes
+                : box->text().contains("has loaded a saved game") ? QMessageBox::No
+                                                                  : QMessageBox::Ok)
+        ->click();
+  };
+  AgreeAndDeal();
+  ASSERT_TRUE(WaitUntil([&] { return Dealt(); }));
+  TTableState& a = ann->Session().MutableGame().Table;
+  TTableState& b = bob->Session().MutableGame().Table;
+  a.PlayerScore = b.OpponentScore = 120;
+  a.OpponentScore = b.PlayerScore = 80;
+  const QString file = QDir(ann->LifeCycle().DataFolder()).filePath("earlier.tvl");
+  ann->LifeCycle().Save(true, file);
+  ASSERT_TRUE(ann->LifeCycle().Load(file));
+
+  ASSERT_TRUE(WaitUntil([&] { return !ann->Network().Active() && !bob->Network().Active(); }));
+  auto told = [&](const QString& start) {
+    return std::find_if(boxes.begin(), boxes.end(), [&](const QString& box) { return box.startsWith(start); });
+  };
+  ASSERT_TRUE(WaitUntil([&] { return told("Bob declined") != boxes.end(); }));
+  const QString annSaved = QDir(ann->LifeCycle().DataFolder()).filePath("Ann_Bob.tvl");
+  const QString bobSaved = QDir(bob->LifeCycle().DataFolder()).filePath("Bob_Ann.tvl");
+  EXPECT_EQ(*told("Bob declined"),
+            "Bob declined the game you loaded. The network game has ended.\n"
+            "The game has been saved as\n" +
+                annSaved);
+  ASSERT_NE(told("You declined"), boxes.end());
+  EXPECT_EQ(*told("You declined"),
+            "You declined the game Ann loaded. The network game has ended.\n"
+            "The game has been saved as\n" +
+                bobSaved);
+  EXPECT_EQ(told("Connection with"), boxes.end()) << "nobody's connection failed";
+  for (TProgram* program : {ann.get(), bob.get()}) {
+    EXPECT_TRUE(QFileInfo::exists(program == ann.get() ? annSaved : bobSaved));
+    EXPECT_EQ(program->Chat(), nullptr);
+    EXPECT_FALSE(program->Window().Action("Disconnect1")->isEnabled());
+    EXPECT_TRUE(program->Window().Action("Lobby1")->isEnabled());
+    EXPECT_NE(program->Window().StatusBar()->Text(), "Not connected") << "the bar says whose turn it is";
+    EXPECT_TRUE(WaitUntil([&] { return program->LobbyClient().Lobby().LobbyState == NotConnected; }));
+    EXPECT_FALSE(program->LobbyClient().Server().Connected()) << "no link held behind \"Not connected\"";
+  }
+  auto historyOf = [](TProgram& program) {
+    QStringList lines = program.Records()->Statistics.MatchHistory();
+    lines.removeAll(QString());
+    return lines;
+  };
+  const QStringList annHistory = historyOf(*ann), bobHistory = historyOf(*bob);
+  ASSERT_EQ(annHistory.size(), 1);
+  ASSERT_EQ(bobHistory.size(), 1);
+  EXPECT_TRUE(annHistory.front().endsWith(": 120 - 80, abandoned")) << annHistory.front().toStdString();
+  EXPECT_TRUE(bobHistory.front().endsWith(": 80 - 120, abandoned")) << bobHistory.front().toStdString();
+}
+
+// The lobby itself goes down during a match: each player reads that the link
+// to the lobby was lost, not that the other player went.
+TEST_F(NetworkPrograms, TheLobbyGoneIsToldAsTheLobbysLinkLost) {
+  AgreeAndDeal();
+  ASSERT_TRUE(WaitUntil([&] { return Dealt(); }));
+  network.Stop();
+  ASSERT_TRUE(WaitUntil([&] { return !ann->Network().Active() && !bob->Network().Active(); }));
+  for (const char* peer : {"Bob", "Ann"}) {
+    const QString start = QString(
+                              "The connection to the lobby was lost.\nConnection with %1 has been terminated.\n"
+                              "The game has been saved as\n")
+                              .arg(peer);
+    EXPECT_TRUE(WaitUntil([&] {
+      return std::any_of(boxes.begin(), boxes.end(), [&](const QString& box) { return box.startsWith(start); });
+    })) << peer
+        << ": " << QStringList(boxes.begin(), boxes.end()).join(" | ").toStdString();
+  }
+}
+
 // Bob's program goes away in the middle of the hand: Ann's parks the game,
 // says where, and plays on against the computer; the parked file holds the table.
 TEST_F(NetworkPrograms, ThePeerGoneParksTheGameAndTheComputerTakesTheSeat) {
@@ -206,7 +315,9 @@ TEST_F(NetworkPrograms, ThePeerGoneParksTheGameAndTheComputerTakesTheSeat) {
   ASSERT_TRUE(WaitUntil([&] { return !boxes.empty() && boxes.back().startsWith("Connection with Bob"); }));
   EXPECT_EQ(boxes.back(), "Connection with Bob has been terminated.\nThe game has been saved as\n" + parked);
   EXPECT_NE(ann->Session().Computer(), nullptr);
-  EXPECT_EQ(ann->Window().StatusBar()->Text(), "Not connected");
+  EXPECT_EQ(ann->Window().StatusBar()->Text(),
+            QString::fromStdString(ann->Session().Game().PhaseText(ann->Session().Game().Table.Phase)))
+      << "the bar says whose turn it is once the computer has the seat";
   EXPECT_TRUE(ann->Window().Action("Lobby1")->isEnabled());
   EXPECT_FALSE(ann->Window().Action("Disconnect1")->isEnabled());
 
@@ -336,11 +447,12 @@ TEST_F(NetworkPrograms, TheGameOverDialogWaitsOnBothSidesAndTheLoserLogsTheMatch
   ASSERT_EQ(finals.size(), 2u);
   const bool annLost = finals[ann.get()].first < finals[bob.get()].first;
   const auto [own, opponent] = finals[annLost ? ann.get() : bob.get()];
-  EXPECT_EQ(web.MatchLogQueries(), QStringList(QStringLiteral("nickname1=%1&score1=%2&nickname2=%3&score2=%4&gametype=0")
-                                                    .arg(annLost ? "Ann" : "Bob")
-                                                    .arg(own)
-                                                    .arg(annLost ? "Bob" : "Ann")
-                                                    .arg(opponent)));
+  EXPECT_EQ(web.MatchLogQueries(),
+            QStringList(QStringLiteral("nickname1=%1&score1=%2&nickname2=%3&score2=%4&gametype=0")
+                            .arg(annLost ? "Ann" : "Bob")
+                            .arg(own)
+                            .arg(annLost ? "Bob" : "Ann")
+                            .arg(opponent)));
 }
 
 // Bob's program goes away and Ann's parks the game. When the two meet again

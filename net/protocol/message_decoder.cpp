@@ -199,8 +199,9 @@ TDecoded DecodeMessage(std::string_view message) {
   switch (code) {
     case TTokenCode::Ok:
     case TTokenCode::SendAgain:
-    case TTokenCode::Quit:
       return TReceivedMessage{TIgnoredMessage{code}};
+    case TTokenCode::Quit:
+      return TReceivedMessage{TQuitMessage{parts.Fields.empty() ? std::string() : std::string(parts.Fields.front())}};
     case TTokenCode::Unknown:
       return TMessageRefusal{TMessageRefusal::UnknownToken, "unknown token " + Shown(parts.Token)};
     default:

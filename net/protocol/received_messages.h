@@ -17,10 +17,17 @@ namespace tarvelo::protocol {
 // shape and ranges are checked. Whether a card is really where a message says
 // is the table's question, not the message's.
 
-// "OK", "SENDAGAIN", "QUIT": nobody sends them; they are read and let be.
+// "OK", "SENDAGAIN": nobody sends them; they are read and let be.
 struct TIgnoredMessage {
   TTokenCode Code;
   bool operator==(const TIgnoredMessage&) const = default;
+};
+// "QUIT": the peer ends the match, with why. Programs that do not know a
+// reason read it and let it be, so it says nothing they must understand.
+inline constexpr const char* QuitLoadedGameDeclined = "LOADGAME";  // the game this side loaded was not taken up
+struct TQuitMessage {
+  std::string Reason;  // its first field, or empty
+  bool operator==(const TQuitMessage&) const = default;
 };
 struct TChatMessage {
   std::string Line;  // as the peer's program wrote it, its nickname in front
@@ -82,9 +89,9 @@ using TNewGameMessage = TBareMessage<TTokenCode::NewGame>;
 using THandOverMessage = TBareMessage<TTokenCode::HandOver>;
 
 using TReceivedMessage =
-    std::variant<TIgnoredMessage, TChatMessage, TPlayerIdMessage, TDealMessage, TRulesMessage, TMeldMessage,
-                 TDiscardMessage, TDiscardRedThreeMessage, TMeldWildcardMessage, TTakeBackMessage, TDrawNewMessage,
-                 TDrawPileTopMessage, TDrawPileRestMessage, TUndoPileMessage, TPassDiscardMessage, TNewGameMessage,
-                 THandOverMessage, TLoadGameMessage>;
+    std::variant<TIgnoredMessage, TQuitMessage, TChatMessage, TPlayerIdMessage, TDealMessage, TRulesMessage,
+                 TMeldMessage, TDiscardMessage, TDiscardRedThreeMessage, TMeldWildcardMessage, TTakeBackMessage,
+                 TDrawNewMessage, TDrawPileTopMessage, TDrawPileRestMessage, TUndoPileMessage, TPassDiscardMessage,
+                 TNewGameMessage, THandOverMessage, TLoadGameMessage>;
 
 }  // namespace tarvelo::protocol

@@ -11,7 +11,7 @@ namespace tarvelo::protocol {
 enum class TTokenCode : std::uint8_t {
   Ok = 0,         // never sent; ignored on receipt
   SendAgain = 1,  // never sent; ignored on receipt
-  Quit = 2,       // never sent; ignored on receipt
+  Quit = 2,       // the match ends, with its reason (a declined loaded game)
   Chat = 3,
   PlayerId = 4,
   Deal = 5,

@@ -549,7 +549,8 @@ TEST_F(AgainstARawPeer, APeerGoneWithItsMeldsHalfLaidIsParkedAsItsDrawLeftTheTur
 // A game the peer loaded: one that is not a whole table changes nothing and
 // is told once; a whole one takes the table's place only once the player
 // agreed, turned around and at the peer's turn, and the game given up for it
-// is recorded. Declined, the two tables can no longer agree: the game is parked.
+// is recorded. Declined, the two tables can no longer agree: the peer is told
+// why, the game given up is recorded as the peer records it, and it is parked.
 TEST_F(AgainstARawPeer, ALoadedGameTakesTheTablesPlaceOnlyWholeAndWithThePlayersConsent) {
   Say(*ann, "PLAYERID", {"Ann", "501"});
   Say(*ann, "DEAL", {OrderedDeal()});
@@ -600,8 +601,25 @@ TEST_F(AgainstARawPeer, ALoadedGameTakesTheTablesPlaceOnlyWholeAndWithThePlayers
   Say(*ann, "LOADGAME", sections);
   ASSERT_TRUE(WaitUntil([&] { return !bob->network->Active(); }));
   ASSERT_EQ(bob->boxes.Shown.size(), 2u);
-  EXPECT_EQ(bob->boxes.Shown[1].rfind("Connection with Ann has been terminated.\rThe game has been saved as\r", 0), 0u);
+  EXPECT_EQ(
+      bob->boxes.Shown[1].rfind("You declined the game Ann loaded. The network game has ended.\rThe game has been "
+                                "saved as\r",
+                                0),
+      0u);
   EXPECT_EQ(bob->Parked.OpponentScore, 1100) << "the game on the table was kept";
+  EXPECT_EQ(bob->Abandoned.back(), (TAbandonedGame{"Ann", 2650, 1100}));
+  const std::string quit = protocol::Framed({"QUIT", protocol::QuitLoadedGameDeclined});
+  EXPECT_TRUE(WaitUntil([&] {
+    return std::any_of(ann->Events.begin(), ann->Events.end(), [&](const irc::TLobbyEvent& event) {
+      return event.Code == irc::LobbyPrivateCommand && event.Text == "Bob " + quit + "\r";
+    });
+  })) << "Ann hears why before Bob leaves: "
+      << [&] {
+           std::string heard;
+           for (const irc::TLobbyEvent& event : ann->Events)
+             heard += std::to_string(event.Code) + " " + event.Text + "|";
+           return heard;
+         }();
 }
 
 // A game saved after the hand that ended it begins a new game on both sides:

@@ -124,17 +124,15 @@ TEST_F(NetworkWindow, WaitingTextOutlastsPhaseChangesAndTheMouse) {
   EXPECT_EQ(StatusText(), PhaseText(PhaseDraw));
 }
 
-TEST_F(NetworkWindow, NotConnectedStaysUntilTheMouseMovesOverTheTable) {
+// After a network game the bar says whose turn it is as soon as a phase shows,
+// without waiting for the mouse.
+TEST_F(NetworkWindow, NotConnectedGivesWayToTheNextPhase) {
   window->SetNetStatus(0, "");
-  ShowPhase(PhaseOpponent);
-  ShowPhase(PhaseDraw);
   EXPECT_EQ(StatusText(), "Not connected");
-  MoveMouseOverTable();
+  ShowPhase(PhaseOpponent);
+  EXPECT_EQ(StatusText(), PhaseText(PhaseOpponent));
+  ShowPhase(PhaseDraw);
   EXPECT_EQ(StatusText(), PhaseText(PhaseDraw));
-  // Let go once: the next phase shows as usual, and moves change nothing more.
-  ShowPhase(PhaseMeld);
-  MoveMouseOverTable();
-  EXPECT_EQ(StatusText(), PhaseText(PhaseMeld));
 }
 
 TEST_F(NetworkWindow, NetworkMenuFollowsTheNetworkGame) {

@@ -68,7 +68,8 @@ TEST(MessageDecoder, WellFormedMessagesGiveTheirValues) {
       {"another version is the handshake's to judge", Message("PLAYERID", "Ann" + Sep + "500"),
        TPlayerIdMessage{"Ann", "500"}},
       {"OK is read and let be, whatever it holds", Message("OK", "x" + Sep + "y"), TIgnoredMessage{TTokenCode::Ok}},
-      {"QUIT", Message("QUIT", ""), TIgnoredMessage{TTokenCode::Quit}},
+      {"QUIT", Message("QUIT", ""), TQuitMessage{""}},
+      {"QUIT for a declined loaded game", Message("QUIT", "LOADGAME"), TQuitMessage{QuitLoadedGameDeclined}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
