@@ -6,17 +6,47 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 
 namespace tarvelo {
 
 namespace {
+// A player's file name holds at most this many bytes before its extension, as PlayerFileName cuts it.
+constexpr qsizetype MaxNameBytes = 250;
+
 std::int64_t TickCount() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+// `text` cut to at most `bytes` bytes of UTF-8, between whole characters.
+QString CutToBytes(const QString& text, qsizetype bytes) {
+  QString cut;
+  qsizetype used = 0;
+  for (const char32_t c : text.toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    used += character.toUtf8().size();
+    if (used > bytes) break;
+    cut += character;
+  }
+  return cut;
+}
 }  // namespace
+
+QString FreeParkingPath(const QString& folder, const QString& fileName) {
+  const QDir dir(folder);
+  const QString plain = dir.filePath(fileName);
+  if (!QFileInfo::exists(plain)) return plain;
+  const QFileInfo name(fileName);
+  for (int n = 2;; ++n) {
+    const QString number = QString(" (%1)").arg(n);
+    const QString stem = CutToBytes(name.completeBaseName(), MaxNameBytes - number.toUtf8().size());
+    const QString path = dir.filePath(stem + number + "." + name.suffix());
+    if (!QFileInfo::exists(path)) return path;
+  }
+}
 
 TGameLifeCycle::TGameLifeCycle(TSession& session, QString dataFolder, QObject* parent)
     : QObject(parent), session_(session), dataFolder_(std::move(dataFolder)) {
@@ -128,7 +158,7 @@ void TGameLifeCycle::DeleteAutoSave() {
 
 QString TGameLifeCycle::ParkNetworkGame(const std::string& localName, const std::string& remoteName) {
   const QString name = PlayerFileName(QString::fromStdString(localName + "_" + remoteName));
-  const QString path = QDir(dataFolder_).filePath(name);
+  const QString path = FreeParkingPath(dataFolder_, name);
   if (session_.MeldsValid()) return Save(true, path);
   // Melds half laid are no table to come back to: the game is kept as this turn
   // stood before them, rather than lost.

@@ -17,6 +17,13 @@ struct TStartGame {
   QString SavedGame;  // a file named at start; used when FromAutoSave is false
 };
 
+// Where a network game parked as `fileName` (a player's file name) goes in
+// `folder` without replacing an earlier one with the same player: the plain
+// name while it is free, as resuming loads that one, else the first free
+// "name (2).tvl", "name (3).tvl", ..., the name cut so that the number fits
+// within the length of a player's file name.
+QString FreeParkingPath(const QString& folder, const QString& fileName);
+
 // The game's life across runs, with its files in the data folder: the game the
 // run starts with, the auto-save at exit, the saved games written and read,
 // and a network game parked when its connection is lost. Messages go through
@@ -52,8 +59,9 @@ class TGameLifeCycle : public QObject {
   // At exit: the game in progress is kept for the next start, or the old file goes.
   void AutoSaveAtExit();
   void DeleteAutoSave();
-  // A network game whose connection was lost, saved as local_remote.tvl: the
-  // path, or empty. With melds that could not be saved, the table as the turn began.
+  // A network game whose connection was lost, saved as local_remote.tvl or,
+  // beside an earlier one, under the first free numbered name: the path
+  // written, or empty. With melds that could not be saved, the table as the turn began.
   QString ParkNetworkGame(const std::string& localName, const std::string& remoteName);
 
  signals:

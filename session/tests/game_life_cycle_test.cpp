@@ -181,6 +181,74 @@ TEST_F(LifeCycle, AParkedNetworkGameIsSavedUnderBothNames) {
   EXPECT_EQ(loaded.Game.Table.PlayerScore, 1230);
 }
 
+// Each interrupted game with the same player is kept: the plain name, which
+// resuming loads, while it is free, else the first free numbered one.
+TEST_F(LifeCycle, AParkedGameKeepsTheEarlierOnesWithThatPlayer) {
+  struct Case {
+    const char* name;
+    std::vector<QString> earlier;
+    QString parked;        // the file written, or empty when it cannot be
+    bool blocked = false;  // the data folder cannot be made
+  };
+  const Case cases[] = {
+      {"no earlier game", {}, "Anna_Bob.tvl"},
+      {"one earlier game", {"Anna_Bob.tvl"}, "Anna_Bob (2).tvl"},
+      {"earlier games up to (3)", {"Anna_Bob.tvl", "Anna_Bob (2).tvl", "Anna_Bob (3).tvl"}, "Anna_Bob (4).tvl"},
+      {"a write that fails", {}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    const QDir folder(c.blocked ? root.filePath("plain file/Tarvelo") : root.path());
+    if (c.blocked) Put(root.filePath("plain file"), "not a folder");
+    for (const QString& file : c.earlier) Put(folder.filePath(file), file.toUtf8());
+    TRun run = Run(folder.path());
+    LayGame(run.Session->MutableGame());
+    QSignalSpy failed(run.Files.get(), &TGameLifeCycle::failed);
+    const QString path = run.Files->ParkNetworkGame("Anna", "Bob");
+    EXPECT_EQ(path.toStdString(), c.parked.isEmpty() ? "" : folder.filePath(c.parked).toStdString());
+    EXPECT_EQ(failed.size(), c.parked.isEmpty() ? 1 : 0);
+    for (const QString& file : c.earlier) EXPECT_EQ(Bytes(folder.filePath(file)), file.toUtf8()) << "kept";
+    if (path.isEmpty()) continue;
+    const TLoadOutcome loaded = ReadSavedGameFile(path, TTableState{});
+    ASSERT_TRUE(loaded.Loaded) << loaded.Message.toStdString();
+    EXPECT_EQ(loaded.Game.Table.PlayerScore, 1230);
+  }
+}
+
+// The name a parked game takes beside the files already there; a player's file
+// name cut at its 250 bytes is cut further, between whole letters, so that the
+// number fits.
+TEST_F(LifeCycle, AParkedGameTakesTheFirstFreeName) {
+  const QString longName = QString(250, 'a') + ".tvl";
+  const QString wideName = QString(125, QChar(0xE9)) + ".tvl";  // two bytes each
+  std::vector<QString> upToNine{longName};
+  for (int n = 2; n <= 9; ++n) upToNine.push_back(QString(246, 'a') + QString(" (%1).tvl").arg(n));
+  struct Case {
+    const char* name;
+    QString fileName;
+    std::vector<QString> there;
+    QString taken;
+  };
+  const Case cases[] = {
+      {"a free name", "Anna_Bob.tvl", {}, "Anna_Bob.tvl"},
+      {"the first free number", "Anna_Bob.tvl", {"Anna_Bob.tvl", "Anna_Bob (3).tvl"}, "Anna_Bob (2).tvl"},
+      {"a game with another player", "Anna_Bob.tvl", {"Anna_Cy.tvl"}, "Anna_Bob.tvl"},
+      {"the plain name free again", "Anna_Bob.tvl", {"Anna_Bob (2).tvl"}, "Anna_Bob.tvl"},
+      {"a name at its limit", longName, {longName}, QString(246, 'a') + " (2).tvl"},
+      {"two-byte letters at the limit", wideName, {wideName}, QString(123, QChar(0xE9)) + " (2).tvl"},
+      {"numbers of two digits", longName, upToNine, QString(245, 'a') + " (10).tvl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    for (const QString& file : c.there) Put(folder.filePath(file), "an earlier game");
+    const QString path = FreeParkingPath(folder.path(), c.fileName);
+    EXPECT_EQ(path.toStdString(), folder.filePath(c.taken).toStdString());
+    EXPECT_LE(QFileInfo(path).fileName().toUtf8().size(), 254);
+  }
+}
+
 // The connection is lost while the player's melds are half laid: the game is
 // parked as the turn stood before them, not lost.
 TEST_F(LifeCycle, AParkedGameWithMeldsHalfLaidKeepsTheTurnsStart) {
