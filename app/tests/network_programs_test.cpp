@@ -120,7 +120,7 @@ TEST_F(NetworkPrograms, AChatLineTypedOnOneSideShowsOnBothWithItsSendersName) {
 
   bob->Chat()->edInput->setText("w\u00E4rfeln <i>\u00FF</i>");
   QTest::keyClick(bob->Chat()->edInput, Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return lastLine(*ann) == "Bob: w\u00E4rfeln <i>_</i>"; }))
+  ASSERT_TRUE(WaitUntil([&] { return lastLine(*ann) == "Bob: w\u00E4rfeln <i>y</i>"; }))
       << lastLine(*ann).toStdString();
   EXPECT_FALSE(bob->Store().ValueExists("Chat\\Width"));
   for (auto [program, name] : {std::pair{ann.get(), "ann"}, std::pair{bob.get(), "bob"}}) {

@@ -424,11 +424,11 @@ TEST_F(AgainstARawPeer, AChatLineIsShownUnderThePeersNameWhateverItClaims) {
   EXPECT_EQ(bob->Sent.back(), protocol::Framed({"CHAT", line}));
   EXPECT_EQ(bob->ChatLines, (std::vector<Line>{{line, false}}));
   bob->network->SendChat("a\xFB\xFF");
-  EXPECT_EQ(bob->Sent.back(), protocol::Framed({"CHAT", "Bob: a__"}));
+  EXPECT_EQ(bob->Sent.back(), protocol::Framed({"CHAT", "Bob: auy"}));
 
   bob->network->End();
   bob->network->SendChat("after the game");
-  EXPECT_EQ(bob->ChatLines.back().first, "Bob: a__") << "no chat outside a network game";
+  EXPECT_EQ(bob->ChatLines.back().first, "Bob: auy") << "no chat outside a network game";
 }
 
 struct AgainstASilentPeer : AgainstARawPeer {
