@@ -67,6 +67,8 @@ void TGame::TakeBackLastMeld() {
     LayInColumn(Table.PlayerHand, card);
   }
   if (UndoStack.empty()) Host.SetUndoEnabled(false);
+  // An error about the melds taken back no longer holds: the phase's text returns.
+  ShowStatus(StatusPhase);
   if (index >= 0) ReportMove(TMoveKind::TakeBack, record.Card, column);
 }
 

@@ -99,3 +99,42 @@ TEST_F(TurnTest, AColumnReachingFourNaturalsAtEightCardsIsCountedAndUndoneAgain)
   EXPECT_EQ(t.PlayerCanastas.Kind[RankNine], NoCanasta);
   EXPECT_EQ(t.PlayerMelds.Columns[RankNine].Y, l.PlayerMeldY + 7 * StackStep);
 }
+
+// An error shown before an undo spoke of the melds as they were: once melds are
+// taken back, the status line shows the phase the turn is in again.
+TEST_F(TurnTest, AnUndoShowsThePhaseAgainInsteadOfAnEarlierError) {
+  enum TRefused { Discarding, Drawing };
+  struct Case {
+    const char* name;
+    int rightClicks;
+    int phaseAfterMelds;  // the keyboard's discard phase, or -1 for the phase melding left
+    TRefused refused;
+    bool all;
+    const char* status;
+  };
+  const char* meldPhase = "Meld a card by clicking it, discard a card by right-clicking it";
+  const Case cases[] = {
+      {"one meld taken back after a refused discard", 0, -1, Discarding, false, meldPhase},
+      {"all melds taken back after a refused discard", 0, -1, Discarding, true, meldPhase},
+      {"all melds taken back after a second draw", 0, -1, Drawing, true, meldPhase},
+      {"discarding by two right clicks", 1, -1, Discarding, false,
+       "Meld by clicking a card, discard by right-clicking it twice"},
+      {"discarding by key", 0, PhaseKeyDiscard, Discarding, true,
+       "Select a card to discard by typing one of the characters 2 thru 9, 0 (for 10), J, Q, K, A or W for a "
+       "wildcard"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.RightClicks = c.rightClicks;
+    Drawn("hand: QH QS 9C 4D");
+    Meld("QH");
+    Meld("QS");
+    if (c.phaseAfterMelds >= 0) game.ShowPhase(c.phaseAfterMelds);
+    c.refused == Discarding ? Discard("9C") : Draw();
+    ASSERT_TRUE(ErrorShown()) << LastStatus();
+    c.all ? game.UndoAll() : game.UndoMeld();
+    EXPECT_EQ(LastStatus(), c.status);
+    EXPECT_FALSE(ErrorShown());
+    EXPECT_EQ(t.LastError, StatusPhase);
+  }
+}
