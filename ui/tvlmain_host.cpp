@@ -1,6 +1,7 @@
 // The table window as the session's display.
 #include "store/setting_keys.h"
 #include "ui/box_text.h"
+#include "ui/dialogs/front_box.h"
 #include "ui/dialogs/gameover_dialog.h"
 #include "ui/dialogs/scoring_dialog.h"
 #include "ui/pause.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <cmath>
@@ -59,17 +59,18 @@ void TfmTvlMain::SetBusy(bool busy) {
 // before it repaint only what they touched, and the box holds the game.
 void TfmTvlMain::Information(const std::string& text) {
   Repaint();
-  QMessageBox::information(this, "Tarvelo", BoxText(text));
+  ShowInFront({.Icon = QMessageBox::Information, .Text = BoxText(text)}, this);
 }
 
 void TfmTvlMain::Warning(const std::string& text) {
   Repaint();
-  QMessageBox::warning(this, "Tarvelo", BoxText(text));
+  ShowInFront({.Icon = QMessageBox::Warning, .Text = BoxText(text)}, this);
 }
 
 bool TfmTvlMain::Question(const std::string& text) {
   Repaint();
-  return QMessageBox::question(this, "Tarvelo", BoxText(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  const TBox box{.Icon = QMessageBox::Question, .Text = BoxText(text), .Buttons = QMessageBox::Yes | QMessageBox::No};
+  return ShowInFront(box, this) == QMessageBox::Yes;
 }
 
 void TfmTvlMain::ShowWhoseTurn(const std::string& text) {

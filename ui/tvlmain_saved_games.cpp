@@ -1,10 +1,9 @@
 // The table window's saved games: the menu items and their file dialogs; the
 // game's life cycle writes and reads the files.
 #include "store/saved_game_file.h"
+#include "ui/dialogs/front_box.h"
 #include "ui/dialogs/saved_game_dialogs.h"
 #include "ui/tvlmain.h"
-
-#include <QMessageBox>
 
 namespace tarvelo {
 
@@ -16,7 +15,7 @@ void TfmTvlMain::UseSavedGames(TGameLifeCycle& lifeCycle, const TStartGame& star
   connect(this, &TfmTvlMain::startUpEnded, &lifeCycle, [&lifeCycle, start] { lifeCycle.StartFirstGame(start); });
   connect(this, &TfmTvlMain::closing, &lifeCycle, &TGameLifeCycle::AutoSaveAtExit);
   connect(&lifeCycle, &TGameLifeCycle::failed, this,
-          [this](const QString& message) { QMessageBox::critical(this, "Tarvelo", message); });
+          [this](const QString& message) { ShowInFront({.Icon = QMessageBox::Critical, .Text = message}, this); });
 }
 
 QString TfmTvlMain::SaveGame(bool silent, const QString& presetPath) {

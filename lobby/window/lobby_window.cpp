@@ -2,6 +2,7 @@
 
 #include "lobby/web/web_answers.h"
 #include "store/setting_keys.h"
+#include "ui/dialogs/front_box.h"
 #include "ui/font_records.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,11 +189,13 @@ void TfmLobbyGS::SaveLobbySettings() {
 // A private room needs its name: without one, everyone who left the field empty would meet there.
 bool TfmLobbyGS::PrivateRoomNamed(int type) {
   if (type != PrivateRoomType || !edPrivateRoom->text().isEmpty()) return true;
-  QMessageBox::information(this, windowTitle(),
-                           "Please enter the name of the private lobby room in the \"Private Room\" field.\n"
-                           "Only people who know this name can log in to the private lobby.\n\n"
-                           "This is often used for tournaments, or when you want to play with a particular "
-                           "person only.");
+  ShowInFront({.Icon = QMessageBox::Information,
+               .Text = "Please enter the name of the private lobby room in the \"Private Room\" field.\n"
+                       "Only people who know this name can log in to the private lobby.\n\n"
+                       "This is often used for tournaments, or when you want to play with a particular "
+                       "person only.",
+               .Caption = windowTitle()},
+              this);
   return false;
 }
 

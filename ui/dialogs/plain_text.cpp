@@ -1,5 +1,7 @@
 #include "ui/dialogs/plain_text.h"
 
+#include "ui/dialogs/front_box.h"
+
 #include <QLabel>
 
 namespace tarvelo {
@@ -13,11 +15,8 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 
 QMessageBox::StandardButton PlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                      QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, QStringLiteral("Tarvelo"), QString(), buttons, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(text);
-  box.setObjectName(QStringLiteral("PlainBox"));
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  return ShowInFront({.Icon = icon, .Text = text, .Buttons = buttons, .Format = Qt::PlainText, .Name = "PlainBox"},
+                     parent);
 }
 
 }  // namespace tarvelo

@@ -11,7 +11,8 @@ namespace tarvelo {
 // Texts that may hold a player's name are shown as typed: "<b>" is no markup
 // and "&" no shortcut.
 QLabel* PlainLabel(const QString& text, QWidget* parent);
-// A modal box in plain text with the program's caption; the button pressed.
+// A modal box in plain text with the program's caption, in front of the
+// program's windows (front_box.h); the button pressed.
 QMessageBox::StandardButton PlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 inline bool PlainQuestion(QWidget* parent, const QString& text) {
