@@ -1,6 +1,7 @@
 #include "ui/chat_window.h"
 
 #include "store/registry_tarvelo.h"
+#include "ui/chat_place.h"
 #include "ui/font_records.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -20,6 +22,14 @@ const QString ChatSection = "Chat";
 const QColor FlashColor(255, 255, 128);
 
 bool IsTableFunctionKey(int key) { return key >= Qt::Key_F6 && key <= Qt::Key_F10; }
+
+// The lowest line of the table's title bar and menu bar on the screen.
+int BarsBottom(const QWidget& table) {
+  const auto* mainWindow = qobject_cast<const QMainWindow*>(&table);
+  const QWidget* menu = mainWindow ? mainWindow->menuWidget() : nullptr;
+  if (menu && menu->isVisible()) return menu->mapToGlobal(QPoint(0, menu->height() - 1)).y();
+  return table.geometry().top() - 1;
+}
 }  // namespace
 
 int ChatCoordinate(int stored, int first, int last, int fallback) {
@@ -148,14 +158,28 @@ void TfmChat::LayOut() {
 }
 
 void TfmChat::PlaceBesideTable() {
+  resize(qMax(1, store_.ReadSetting("Chat\\Width").toInt()), qMax(1, store_.ReadSetting("Chat\\Height").toInt()));
+  const bool stored = store_.ValueExists("Chat\\Left") || store_.ValueExists("Chat\\Top");
+  move(stored || !table_ ? StoredPlace() : FirstPlace());
+}
+
+QPoint TfmChat::StoredPlace() const {
   const QPoint tablePlace = table_ ? table_->pos() : QPoint();
   const QScreen* screen = table_ && table_->screen() ? table_->screen() : QApplication::primaryScreen();
   const QRect screens = screen ? screen->virtualGeometry() : QRect(tablePlace, QSize(1, 1));
   const int top = store_.ReadSetting("Chat\\Top", tablePlace.y()).toInt();
   const int left = store_.ReadSetting("Chat\\Left", tablePlace.x()).toInt();
-  resize(qMax(1, store_.ReadSetting("Chat\\Width").toInt()), qMax(1, store_.ReadSetting("Chat\\Height").toInt()));
-  move(ChatCoordinate(left, screens.left(), screens.right(), tablePlace.x()),
-       ChatCoordinate(top, screens.top(), screens.bottom(), tablePlace.y()));
+  return {ChatCoordinate(left, screens.left(), screens.right(), tablePlace.x()),
+          ChatCoordinate(top, screens.top(), screens.bottom(), tablePlace.y())};
+}
+
+QPoint TfmChat::FirstPlace() const {
+  const QScreen* screen = table_->screen() ? table_->screen() : QApplication::primaryScreen();
+  const QRect table = table_->frameGeometry();
+  // The chat's frame is not made before it is shown: the table's stands in for it.
+  const QSize frame = table.size() - table_->size();
+  const QRect available = screen ? screen->availableGeometry() : table;
+  return FirstChatPlace({table, BarsBottom(*table_), size() + frame, available});
 }
 
 void TfmChat::StorePlace() {

@@ -62,7 +62,10 @@ class TfmChat : public QWidget {
   void ChangeFont();
   void ApplyFont(const QFont& font);
   void LayOut();
+  // A stored place, else the first place beside the table (chat_place.h).
   void PlaceBesideTable();
+  QPoint StoredPlace() const;
+  QPoint FirstPlace() const;
   void StorePlace();
   void Send();
   void Flash(bool on);

@@ -3,12 +3,16 @@
 #include "ui/chat_window.h"
 
 #include "store/registry_tarvelo.h"
+#include "ui/chat_place.h"
 #include "ui/testing/qt_test_app.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,13 +131,84 @@ TEST_F(ChatWindow, ItsPlaceAndSizeAreStoredWhenItGoes) {
   {
     auto chat = Open();
     EXPECT_EQ(chat->size(), QSize(429, 108)) << "the size at first";
-    EXPECT_EQ(chat->pos(), table.pos()) << "beside the table at first";
+    EXPECT_EQ(chat->pos(), QPoint(table.geometry().right() + 1, table.y())) << "beside the table at first";
     chat->move(250, 260);
     chat->resize(500, 200);
   }
   auto again = Open();
   EXPECT_EQ(again->pos(), QPoint(250, 260));
   EXPECT_EQ(again->size(), QSize(500, 200));
+}
+
+// Without a stored place the chat opens beside the table, or below it, where
+// the screen (1600 x 1200) has room; else over the table's lower part. Never
+// over the table's title bar or menu bar.
+TEST_F(ChatWindow, OpensBesideTheTableAndNeverOverItsMenuBar) {
+  enum TSide { Right, Left, Below, Over };
+  struct Case {
+    const char* what;
+    QRect table;
+    TSide side;
+  };
+  const Case cases[] = {
+      {"small table at the top left", {100, 80, 640, 480}, Right},
+      {"table at the right edge", {560, 200, 1000, 600}, Left},
+      {"wide table high on the screen", {400, 50, 1024, 768}, Below},
+      {"large table", {300, 100, 1280, 1024}, Over},
+      {"table over the whole screen", {0, 0, 1600, 1200}, Over},
+  };
+  for (const Case& c : cases) {
+    store.DeleteKey("Chat");
+    QMainWindow table;
+    table.menuBar()->addMenu("&Game");
+    table.setCentralWidget(new QWidget);
+    table.setGeometry(c.table);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table)) << c.what;
+    const QRect frame = table.frameGeometry();
+    const QWidget* menu = table.menuBar();
+    const QRect bars(frame.topLeft(), QPoint(frame.right(), menu->mapToGlobal(QPoint(0, menu->height() - 1)).y()));
+
+    auto chat = std::make_unique<TfmChat>(store, &table, true);
+    chat->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chat.get())) << c.what;
+    const QRect place = chat->frameGeometry();
+    EXPECT_FALSE(place.intersects(bars)) << c.what;
+    EXPECT_TRUE(table.screen()->availableGeometry().contains(place)) << c.what;
+    switch (c.side) {
+      case Right:
+        EXPECT_GT(place.left(), frame.right()) << c.what;
+        break;
+      case Left:
+        EXPECT_LT(place.right(), frame.left()) << c.what;
+        break;
+      case Below:
+        EXPECT_GT(place.top(), frame.bottom()) << c.what;
+        break;
+      case Over:
+        EXPECT_TRUE(place.intersects(frame)) << c.what;
+        EXPECT_EQ(place.bottom(), qMin(frame.bottom(), 1199)) << c.what << ": over the table's lowest part";
+        break;
+    }
+  }
+}
+
+// Under a window manager the table's title bar lies above its window: the
+// chat's place keeps clear of it too, even when the chat is taller than the
+// room left below the bars.
+TEST(ChatFirstPlace, KeepsClearOfTheTablesTitleBarAndMenuBar) {
+  const QRect screen(0, 0, 1600, 1170);  // a panel takes the bottom 30 pixels
+  struct Case {
+    const char* what;
+    TChatRoom room;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"room on the right, level with the title bar", {{100, 50, 800, 600}, 102, {437, 138}, screen}, {900, 50}},
+      {"no room beside or below: lowest over the table", {{0, 0, 1600, 1170}, 52, {437, 138}, screen}, {1163, 1032}},
+      {"taller than the room below the bars", {{0, 0, 1600, 1170}, 52, {437, 1200}, screen}, {1163, 53}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstChatPlace(c.room), c.expected) << c.what;
 }
 
 TEST_F(ChatWindow, AChosenFontIsStoredAndTheInputLineFollowsItsHeight) {
