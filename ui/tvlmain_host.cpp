@@ -187,8 +187,23 @@ int TableKeyOf(int key) {
   }
 }
 
+namespace {
+// X11 and Wayland report a key's X key code, the evdev code + 8: 10 to 19 are
+// the digit row's 1 to 9 and 0 on every PC layout, whatever Shift or the
+// layout makes of them ("!" with Shift, "&" on AZERTY).
+constexpr quint32 DigitRowFirst = 10, DigitRowLast = 19;
+
+// The key pressed rather than the character it makes: a digit of the digit
+// row is that digit.
+int PressedKey(const QKeyEvent& event) {
+  const quint32 code = event.nativeScanCode();
+  if (code < DigitRowFirst || code > DigitRowLast) return event.key();
+  return code == DigitRowLast ? Qt::Key_0 : Qt::Key_1 + static_cast<int>(code - DigitRowFirst);
+}
+}  // namespace
+
 bool TfmTvlMain::PassTableKey(const QKeyEvent* event) {
-  const int key = TableKeyOf(event->key());
+  const int key = TableKeyOf(PressedKey(*event));
   if (key == 0 || !view_->PaintingAllowed() || view_->AnimationBusy()) return false;
   ShiftState shift;
   shift.Shift = event->modifiers() & Qt::ShiftModifier;

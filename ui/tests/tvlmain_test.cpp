@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tarvelo;
@@ -200,4 +202,44 @@ TEST_F(MainWindow, TheLobbyItemReachesTheLobby) {
   EXPECT_TRUE(item->isEnabled());
   item->trigger();
   EXPECT_EQ(opened, 1);
+}
+
+// The digit keys name ranks by the key pressed, not by the character it makes:
+// Shift turns the digit row into symbols on most layouts, and AZERTY has the
+// symbols without Shift. X11 and Wayland key codes 10 to 19 are the digit row.
+TEST_F(MainWindow, DigitRowKeysLayTheirRankWhateverShiftAndTheLayoutMakeOfThem) {
+  settings.WriteBool("Settings\\Card Movement", false);
+  auto window = Start();
+  TGame& game = window->Session().MutableGame();
+  struct Case {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    int rank;
+    int laid;
+  };
+  const Case cases[] = {
+      {"Shift+7 on a US layout makes '&'", Qt::Key_Ampersand, Qt::ShiftModifier, 16, RankSeven, 3},
+      {"Shift+8 on a US layout makes '*'", Qt::Key_Asterisk, Qt::ShiftModifier, 17, RankEight, 2},
+      {"Shift+0 on a US layout makes ')'", Qt::Key_ParenRight, Qt::ShiftModifier, 19, RankTen, 3},
+      {"7 on AZERTY makes an e grave", Qt::Key_Egrave, Qt::NoModifier, 16, RankSeven, 1},
+      {"Shift+7 on AZERTY makes '7'", Qt::Key_7, Qt::ShiftModifier, 16, RankSeven, 3},
+      {"0 on AZERTY makes an a grave", Qt::Key_Agrave, Qt::NoModifier, 19, RankTen, 1},
+      {"Shift+K is a letter key", Qt::Key_K, Qt::ShiftModifier, 45, RankKing, 3},
+      {"keypad 9 is no digit-row key", Qt::Key_9, Qt::KeypadModifier, 81, RankNine, 1},
+      {"a key without a scan code", Qt::Key_6, Qt::NoModifier, 0, RankSix, 1},
+  };
+  for (const Case& c : cases) {
+    TTableBuilder(game)
+        .Build("hand: 7H 7S 7D 8H 8S TH TS TD KH KS KD 9C 9D 6H 6S 4C; melds: QH QS QD")
+        .PlayerHasDrawn();
+    QKeyEvent meldPhase(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier, 74, 0, 0);
+    QApplication::sendEvent(window.get(), &meldPhase);
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0);
+    QApplication::sendEvent(window.get(), &press);
+    const auto laid =
+        std::ranges::count_if(game.Table.PlayerMelds.Live(), [&](const TCard& card) { return card.Rank == c.rank; });
+    EXPECT_EQ(laid, c.laid) << c.what;
+  }
 }
