@@ -1,5 +1,7 @@
 #include "ui/help_window.h"
 
+#include "ui/dialogs/title_room.h"
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setOpenExternalLinks(true);
   browser_->setSearchPaths({":/help"});
   layout->addWidget(browser_);
+  KeepTitleWhole(*this);
 }
 
 QString THelpWindow::PageOf(int topic) {

@@ -1,5 +1,7 @@
 #include "ui/small_windows.h"
 
+#include "ui/dialogs/title_room.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -92,6 +94,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ok, 0, Qt::AlignCenter);
+  KeepTitleWhole(*this);
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "lobby/window/check_upgrade_dialog.h"
 
 #include "lobby/web/web_answers.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -59,6 +60,7 @@ TfmCheckUpgrade::TfmCheckUpgrade(const QString& ownVersion, TWebServices& web, Q
     QDesktopServices::openUrl(web_.DownloadPage());
     accept();
   });
+  KeepTitleWhole(*this);
 }
 
 bool TfmCheckUpgrade::DownloadOffered() const { return bnDownload_->isEnabled(); }

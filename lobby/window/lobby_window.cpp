@@ -3,6 +3,7 @@
 #include "lobby/web/web_answers.h"
 #include "store/setting_keys.h"
 #include "ui/dialogs/front_box.h"
+#include "ui/dialogs/title_room.h"
 #include "ui/font_records.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ TfmLobbyGS::TfmLobbyGS(TLobbyClient& client, TRegistryTarvelo& store, TLobbyWind
   BuildChatMenu();
   BackgroundColor = QApplication::palette().color(QPalette::Base);
   ListenToClient();
+  KeepTitleWhole(*this);
 }
 
 TfmLobbyGS::~TfmLobbyGS() { SetBusyCursor(false); }

@@ -6,6 +6,7 @@
 #include "ui/art/card_canvas.h"
 #include "ui/dialogs/name_input.h"
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -71,6 +72,7 @@ TfmCustomize::TfmCustomize(TSettingsAccess& settings, TStatistics& statistics, T
     connect(slider, &QSlider::valueChanged, this, [this] { Changed(); });
   connect(seMasterTime_, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
   bnApply_->setEnabled(false);
+  KeepTitleWhole(*this);
 }
 
 void TfmCustomize::ReadSettings() {

@@ -3,6 +3,7 @@
 #include "ui/art/card_canvas.h"
 #include "ui/art/card_images.h"
 #include "ui/dialogs/pattern_dialog.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -82,6 +83,7 @@ TfmDeck::TfmDeck(SettingsReader read, SettingsWriter write, QWidget* parent)
   BuildControls();
   rgDeck_->button(0)->setChecked(true);
   ShowDeck();
+  KeepTitleWhole(*this);
 }
 
 void TfmDeck::BuildControls() {

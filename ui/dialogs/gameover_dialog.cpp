@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/name_input.h"
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ TfmGameover::TfmGameover(const TGameOverInfo& info, TGameOverForm form, QWidget*
     AddContinue(layout);
   else
     AddQuestion(layout);
+  KeepTitleWhole(*this);
 }
 
 void TfmGameover::AddQuestion(QVBoxLayout* layout) {

@@ -2,6 +2,7 @@
 
 #include "store/statistics.h"
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -99,6 +100,7 @@ TfmHighscores::TfmHighscores(TStatistics& statistics, int level, THighScoreSet s
   connect(clear, &QPushButton::clicked, this, &TfmHighscores::Clear);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ShowTable();
+  KeepTitleWhole(*this);
 }
 
 int TfmHighscores::Level() const { return rgLevel_->checkedId(); }

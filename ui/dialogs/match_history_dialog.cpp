@@ -1,5 +1,7 @@
 #include "ui/dialogs/match_history_dialog.h"
 
+#include "ui/dialogs/title_room.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@ TfmMatchHistory::TfmMatchHistory(const QStringList& lines, QWidget* parent) : QD
   ok->setDefault(true);
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  KeepTitleWhole(*this);
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include "store/player_profiles.h"
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -25,6 +26,7 @@ TNameInput::TNameInput(const QString& caption, const QString& prompt, const QStr
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  KeepTitleWhole(*this);
 }
 
 QString TNameInput::Name() const { return edName_->text(); }

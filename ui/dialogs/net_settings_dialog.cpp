@@ -1,5 +1,7 @@
 #include "ui/dialogs/net_settings_dialog.h"
 
+#include "ui/dialogs/title_room.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,6 +45,7 @@ TfmNetSettings::TfmNetSettings(const TLobbyServer& lobby, const TProxySettings& 
   layout->addWidget(buttons);
   setMinimumWidth(320);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleWhole(*this);
 }
 
 QLineEdit* TfmNetSettings::AddField(QFormLayout* form, const char* name, const QString& caption, const QString& text) {

@@ -3,6 +3,7 @@
 #include "ui/art/back_patterns.h"
 #include "ui/art/card_canvas.h"
 #include "ui/art/card_images.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -106,6 +107,7 @@ TfmPattern::TfmPattern(int pattern, std::vector<QPixmap> patterns, QWidget* pare
   // The patterns keep their places; only a large desktop font can make the dialog grow.
   setFixedSize(sizeHint().expandedTo(QSize(297, 210)));
   grid_->setFocus();
+  KeepTitleWhole(*this);
 }
 
 }  // namespace tarvelo

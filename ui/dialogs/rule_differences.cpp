@@ -1,6 +1,7 @@
 #include "ui/dialogs/rule_differences.h"
 
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,6 +99,7 @@ TfmRuleDifferences::TfmRuleDifferences(QWidget* mainWindow)
   const QMargins margins = layout->contentsMargins();
   const int width = lvDifferences_->width() + margins.left() + margins.right();
   setFixedSize(width, layout->totalHeightForWidth(width));
+  KeepTitleWhole(*this);
 }
 
 void TfmRuleDifferences::ShowDifferences(const std::vector<protocol::TRuleDifference>& rows) {

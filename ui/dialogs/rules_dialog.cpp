@@ -1,6 +1,7 @@
 #include "ui/dialogs/rules_dialog.h"
 
 #include "engine/game.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,6 +78,7 @@ TfmRules::TfmRules(const TGame& game, TApplyRules apply, int page, QWidget* pare
   lbWarning->setVisible(locked_);
   UpdateEnabling();
   pages_->setCurrentIndex(page >= 0 && page < pages_->count() ? page : lastPage_);
+  KeepTitleWhole(*this);
 }
 
 QCheckBox* TfmRules::Check(const char* name, const QString& caption) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/scoring_dialog.h"
 
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ TfmScoring::TfmScoring(const THandResults& r, std::function<void()> showDetails,
   connect(details, &QPushButton::clicked, this, [showDetails] {
     if (showDetails) showDetails();
   });
+  KeepTitleWhole(*this);
 }
 
 TfmDetails::TfmDetails(const THandResults& r, QWidget* parent) : QDialog(parent) {
@@ -80,6 +82,7 @@ TfmDetails::TfmDetails(const THandResults& r, QWidget* parent) : QDialog(parent)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ok, 0, Qt::AlignRight);
+  KeepTitleWhole(*this);
 }
 
 }  // namespace tarvelo

@@ -1,5 +1,7 @@
 #include "ui/dialogs/select_player_dialog.h"
 
+#include "ui/dialogs/title_room.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@ TfmSelectPlayer::TfmSelectPlayer(const TPlayerProfiles& profiles, QWidget* paren
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(lbPlayers_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  KeepTitleWhole(*this);
 }
 
 int TfmSelectPlayer::Selected() const { return lbPlayers_->currentRow(); }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/sound_dialog.h"
 
 #include "sound/sound_files.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,6 +65,7 @@ TfmSound::TfmSound(TSoundSystem& sound, TSettingsAccess& store, TReplaceSoundKey
   layout->addWidget(pages_);
   layout->addWidget(buttons);
   lbEvents_->setCurrentRow(0);
+  KeepTitleWhole(*this);
 }
 
 QWidget* TfmSound::BuildSoundPage() {

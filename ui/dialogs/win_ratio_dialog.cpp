@@ -3,6 +3,7 @@
 #include "store/statistics.h"
 #include "store/win_ratio.h"
 #include "ui/dialogs/plain_text.h"
+#include "ui/dialogs/title_room.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,6 +62,7 @@ TfmWinRatio::TfmWinRatio(TStatistics& statistics, QWidget* parent)
   connect(reset, &QPushButton::clicked, this, &TfmWinRatio::Reset);
   connect(cbPlayer_, &QComboBox::currentIndexChanged, this, &TfmWinRatio::ShowFigures);
   ShowFigures();
+  KeepTitleWhole(*this);
 }
 
 int TfmWinRatio::ProfileIndex() const { return cbPlayer_->currentIndex() < 0 ? -1 : cbPlayer_->currentData().toInt(); }

@@ -4,6 +4,7 @@
 #include "lobby/testing/web_server.h"
 #include "ui/testing/artifact_shot.h"
 #include "ui/testing/qt_test_app.h"
+#include "ui/testing/title_bar_width.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -57,6 +58,7 @@ TEST(CheckUpgradeDialog, ADifferentVersionOffersTheDownloadPageAndAnythingElseDo
     TfmCheckUpgrade dialog("5.0.0", web);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Tarvelo");
+    EXPECT_GE(dialog.width(), TitleBarWidth(dialog.windowTitle())) << "the whole title shows";
     QStringList texts{"You currently have version 5.0.0", "The latest version is " + c.latest};
     if (c.offered) texts << "There is a later version available.";
     EXPECT_EQ(Texts(dialog), texts) << c.what;

@@ -6,6 +6,7 @@
 #include "lobby/testing/lobby_fixture.h"
 #include "lobby/testing/wait_until.h"
 #include "lobby/window/lobby_controller.h"
+#include "ui/testing/title_bar_width.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,7 @@ TEST(LobbyWindow, TheNicknameDefaultsToTheCurrentProfilesName) {
   EXPECT_EQ(player.window->edNickname->text(), "Marguerite");
   EXPECT_EQ(player.window->windowTitle(), "Tarvelo Online Lobby");
   EXPECT_EQ(player.window->size(), QSize(622, 443));
+  EXPECT_GE(player.window->width(), TitleBarWidth(player.window->windowTitle())) << "the whole title shows";
   player.store.WriteValue("Network\\Username", QString("Stored"));
   player.window->Open(false);
   EXPECT_EQ(player.window->edNickname->text(), "Stored") << "a stored nickname wins";
