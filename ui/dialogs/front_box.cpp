@@ -38,7 +38,8 @@ bool AnyWindowOnTop() {
 TBoxPlace FrontBoxPlace(QWidget* fallback) {
   QWidget* owner = QApplication::activeModalWidget();
   if (!owner) owner = OwnerOnTop();
-  if (!owner) owner = QApplication::activeWindow();
+  QWidget* active = QApplication::activeWindow();
+  if (!owner && active && MayOwnBox(active)) owner = active;
   if (!owner && fallback) owner = fallback->window();
   return {owner, AnyWindowOnTop()};
 }

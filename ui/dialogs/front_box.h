@@ -20,9 +20,9 @@ struct TBox {
 // Where a box opens so that no window of the program hides it. Its owner is
 // the modal dialog that runs (the lobby, a dialog asking), else a framed
 // window of the program that stays on top (the rule differences, the chat
-// kept on top), else the active window, else `fallback`'s window; a window
-// manager stacks a box above its owner. While a window of the program stays
-// on top, the box stays on top as well, so that it is stacked among them.
+// kept on top), else the active framed window, else `fallback`'s window; a
+// window manager stacks a box above its owner. While a window of the program
+// stays on top, the box stays on top as well, so that it is stacked among them.
 struct TBoxPlace {
   QWidget* Owner = nullptr;
   bool StayOnTop = false;
