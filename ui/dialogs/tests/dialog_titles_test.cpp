@@ -67,7 +67,7 @@ TEST_F(DialogTitles, EveryDialogShowsItsWholeTitle) {
       {"Match History", [] { return std::make_unique<TfmMatchHistory>(QStringList{}); }},
       {"Select Player", [&] { return std::make_unique<TfmSelectPlayer>(profiles); }},
       {"Tarvelo Sound", [&] { return std::make_unique<TfmSound>(sound, memory, [](const auto&) { return true; }); }},
-      {"Network Play Settings", [] { return std::make_unique<TfmNetSettings>(TProxySettings{}); }},
+      {"Network Play Settings", [] { return std::make_unique<TfmNetSettings>(TLobbyServer{}, TProxySettings{}); }},
       {"Rule Differences", [&] { return std::make_unique<TfmRuleDifferences>(&mainWindow); }},
   };
   for (const Case& c : cases) {
