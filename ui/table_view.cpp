@@ -1,8 +1,5 @@
 #include "ui/table_view.h"
 
-#include "engine/card_area.h"
-#include "engine/column_fit.h"
-
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -32,22 +29,20 @@ void TTableView::SetTableColor(const QColor& color) {
   update();
 }
 
-const QPixmap& TTableView::ImageOf(const TCard& card, bool faceUp) const {
-  const int index = faceUp ? card.Id - 1 : 53 + (card.Deck ? 1 : 0);
+const QPixmap& TTableView::ImageAt(int index) const {
   if (index < 0 || index >= static_cast<int>(images_.size())) return blank_;
   return images_[index];
 }
 
-void TTableView::DrawCard(QPainter& p, const TCard& card, bool faceUp) const {
-  const QPixmap& image = ImageOf(card, faceUp);
-  const QRect target(card.X, card.Y, game_.Layout.CardWidth, game_.Layout.CardHeight);
+void TTableView::DrawCard(QPainter& p, const TDrawnCard& card) const {
+  const QPixmap& image = ImageAt(card.Image);
   if (image.isNull()) {
     p.setPen(Qt::black);
-    p.setBrush(faceUp ? Qt::white : Qt::darkBlue);
-    p.drawRoundedRect(target.adjusted(0, 0, -1, -1), 3, 3);
+    p.setBrush(card.FaceUp() ? Qt::white : Qt::darkBlue);
+    p.drawRoundedRect(card.Place.adjusted(0, 0, -1, -1), 3, 3);
     return;
   }
-  p.drawPixmap(target, image);
+  p.drawPixmap(card.Place, image);
 }
 
 void TTableView::paintEvent(QPaintEvent* event) {
@@ -55,13 +50,8 @@ void TTableView::paintEvent(QPaintEvent* event) {
   p.setClipRegion(event->region());
   p.fillRect(rect(), tableColor_);
   if (!paintingAllowed_) return;
-  PaintPiles(p);
-  PaintOpponentHand(p);
-  const TTableState& t = game_.Table;
-  const TLayout& l = game_.Layout;
-  for (const TCard& c : t.OpponentMelds.Live()) DrawCard(p, c, c.FaceUp);
-  PaintColumns(p, t.PlayerMelds, l.PlayerMeldY, [](const TCard& c) { return int(c.Column); });
-  PaintColumns(p, t.PlayerHand, l.PlayerHandY, [](const TCard& c) { return int(c.Rank); });
+  spreadExtent_ = FanLength(game_.Table);
+  for (const TDrawnCard& c : DrawnCards(game_, !networkConnected_)) DrawCard(p, c);
   PaintFrame(p);
   PaintCounters(p);
   PaintCanastaLabels(p);
@@ -74,46 +64,6 @@ void TTableView::paintEvent(QPaintEvent* event) {
       p.setOpacity(1);
     }
   }
-}
-
-void TTableView::PaintColumns(QPainter& p, const TCardArea& area, int baseY,
-                              const std::function<int(const TCard&)>& columnOf) const {
-  for (TCard c : area.Live()) {
-    c.Y = FitColumn(area, columnOf(c), baseY, game_.Layout).DrawnY(c.Y);
-    DrawCard(p, c, c.FaceUp);
-  }
-}
-
-void TTableView::PaintPiles(QPainter& p) {
-  const TTableState& t = game_.Table;
-  if (!t.Stock.Empty()) DrawCard(p, t.Stock.Top(), false);
-  spreadExtent_ = 0;
-  if (t.DiscardPile.Empty()) return;
-  if (!t.DiscardSpread) {
-    DrawCard(p, t.DiscardPile.Top(), true);
-    return;
-  }
-  for (int i = 0; i < t.DiscardPile.Count; ++i) {
-    TCard c = t.DiscardPile.Cards[i];
-    c.Y += StackStep * i;
-    DrawCard(p, c, true);
-  }
-  spreadExtent_ = StackStep * (t.DiscardPile.Count - 1);
-}
-
-void TTableView::PaintOpponentHand(QPainter& p) const {
-  const TTableState& t = game_.Table;
-  const bool facesAllowed = !t.LoadedHand && !t.NetworkHand && !networkConnected_;
-  // Sorted by rank, so that shown cards read like a hand.
-  int x = game_.Layout.LeftMargin;
-  for (int rank = 0; rank < ColumnCount; ++rank)
-    for (const TCard& c : t.OpponentHand.Live()) {
-      if (c.Rank != rank) continue;
-      TCard placed = c;
-      placed.X = x;
-      DrawCard(p, placed, c.FaceUp && facesAllowed);
-      x += t.CardOverlap;
-    }
 }
 
 void TTableView::PaintFrame(QPainter& p) const {
@@ -229,7 +179,7 @@ void TTableView::AnimateCard(const TCard& card, QPoint from, QPoint to, int step
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   };
   const QSize cardSize(game_.Layout.CardWidth, game_.Layout.CardHeight);
-  floating_ = {true, ImageOf(card, true), from, false};
+  floating_ = {true, ImageAt(CardImageIndex(card, true)), from, false};
   for (int k = 0; k < steps; ++k) {
     const QPoint previous = floating_.At;
     floating_.At = QPoint(from.x() + qRound(double(k) * (to.x() - from.x()) / steps),
@@ -241,7 +191,7 @@ void TTableView::AnimateCard(const TCard& card, QPoint from, QPoint to, int step
   floating_.Shown = false;
   repaint(QRect(floating_.At, cardSize).united(QRect(to, cardSize)));
   if (highlight) {
-    floating_ = {true, ImageOf(card, true), to, true};
+    floating_ = {true, ImageAt(CardImageIndex(card, true)), to, true};
     repaint(QRect(to, cardSize));
     wait(400);
     floating_.Shown = false;

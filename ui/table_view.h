@@ -2,11 +2,11 @@
 
 #include "engine/game.h"
 #include "session/input_translation.h"
+#include "ui/table_cards.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace tarvelo {
@@ -50,14 +50,8 @@ class TTableView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  const QPixmap& ImageOf(const TCard& card, bool faceUp) const;
-  void DrawCard(QPainter& p, const TCard& card, bool faceUp) const;
-  // The cards of a column area stacked downward from baseY, closed up where
-  // a column would run past the bottom of the table.
-  void PaintColumns(QPainter& p, const TCardArea& area, int baseY,
-                    const std::function<int(const TCard&)>& columnOf) const;
-  void PaintPiles(QPainter& p);
-  void PaintOpponentHand(QPainter& p) const;
+  const QPixmap& ImageAt(int index) const;
+  void DrawCard(QPainter& p, const TDrawnCard& card) const;
   void PaintFrame(QPainter& p) const;
   void PaintCounters(QPainter& p) const;
   void PaintCanastaLabels(QPainter& p);
