@@ -3,7 +3,10 @@
 #include "engine/card_area.h"
 #include "engine/column_fit.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <tuple>
 
 namespace tarvelo {
 
@@ -52,6 +55,10 @@ void AddColumns(TTableCards& cards, const TGame& game, const TCardArea& area, in
   }
 }
 
+auto Key(const TDrawnCard& c) {
+  return std::tuple(c.Place.x(), c.Place.y(), c.Place.width(), c.Place.height(), c.Image);
+}
+bool Before(const TDrawnCard& a, const TDrawnCard& b) { return Key(a) < Key(b); }
 }  // namespace
 
 int CardImageIndex(const TCard& card, bool faceUp) {
@@ -72,6 +79,17 @@ TTableCards DrawnCards(const TGame& game, bool opponentFaces) {
 
 int FanLength(const TTableState& table) {
   return table.DiscardSpread && !table.DiscardPile.Empty() ? StackStep * (table.DiscardPile.Count - 1) : 0;
+}
+
+QRegion ChangedPlaces(const TTableCards& before, const TTableCards& after) {
+  TTableCards a = before, b = after;
+  std::sort(a.begin(), a.end(), Before);
+  std::sort(b.begin(), b.end(), Before);
+  TTableCards changed;
+  std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(changed), Before);
+  QRegion region;
+  for (const TDrawnCard& c : changed) region += c.Place;
+  return region;
 }
 
 }  // namespace tarvelo

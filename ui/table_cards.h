@@ -4,6 +4,7 @@
 #include "ui/art/card_images.h"
 
 #include <QRect>
+#include <QRegion>
 
 #include <vector>
 
@@ -30,5 +31,9 @@ TTableCards DrawnCards(const TGame& game, bool opponentFaces);
 
 // How far below its place a fanned pile reaches.
 int FanLength(const TTableState& table);
+
+// The places where two pictures of the table's cards differ: those of the
+// cards found in only one of them, whatever order the others are painted in.
+QRegion ChangedPlaces(const TTableCards& before, const TTableCards& after);
 
 }  // namespace tarvelo

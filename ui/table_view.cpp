@@ -45,13 +45,21 @@ void TTableView::DrawCard(QPainter& p, const TDrawnCard& card) const {
   p.drawPixmap(card.Place, image);
 }
 
+TTableCards TTableView::CardsToShow() const {
+  if (!paintingAllowed_) return {};
+  return DrawnCards(game_, !networkConnected_);
+}
+
 void TTableView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setClipRegion(event->region());
+  const TTableCards cards = CardsToShow();
+  // Only a paint of the whole table tells what the screen shows of every card.
+  if (QRegion(rect()).subtracted(event->region()).isEmpty()) cardsShown_ = cards;
   p.fillRect(rect(), tableColor_);
   if (!paintingAllowed_) return;
   spreadExtent_ = FanLength(game_.Table);
-  for (const TDrawnCard& c : DrawnCards(game_, !networkConnected_)) DrawCard(p, c);
+  for (const TDrawnCard& c : cards) DrawCard(p, c);
   PaintFrame(p);
   PaintCounters(p);
   PaintCanastaLabels(p);
@@ -64,6 +72,13 @@ void TTableView::paintEvent(QPaintEvent* event) {
       p.setOpacity(1);
     }
   }
+}
+
+void TTableView::RepaintChanges(const QRect& area) {
+  const TTableCards cards = CardsToShow();
+  const QRegion changed = ChangedPlaces(cardsShown_, cards) + area;
+  cardsShown_ = cards;
+  repaint(changed);
 }
 
 void TTableView::PaintFrame(QPainter& p) const {
@@ -189,7 +204,7 @@ void TTableView::AnimateCard(const TCard& card, QPoint from, QPoint to, int step
     wait(12);
   }
   floating_.Shown = false;
-  repaint(QRect(floating_.At, cardSize).united(QRect(to, cardSize)));
+  RepaintChanges(QRect(floating_.At, cardSize).united(QRect(to, cardSize)));
   if (highlight) {
     floating_ = {true, ImageAt(CardImageIndex(card, true)), to, true};
     repaint(QRect(to, cardSize));

@@ -33,6 +33,10 @@ class TTableView : public QWidget {
   // A request made while a move is shown returns at once.
   void AnimateCard(const TCard& card, QPoint from, QPoint to, int steps, bool highlight);
   bool AnimationBusy() const { return animationBusy_; }
+  // Repaints `area` at once, and with it the old and new places of every card
+  // whose picture changed since the screen last showed it. The game repaints
+  // its cards' own places, which are not always where the table draws them.
+  void RepaintChanges(const QRect& area);
   // Frames of card moves shown since the view was made.
   int MoveFramesShown() const { return moveFramesShown_; }
 
@@ -52,6 +56,7 @@ class TTableView : public QWidget {
  private:
   const QPixmap& ImageAt(int index) const;
   void DrawCard(QPainter& p, const TDrawnCard& card) const;
+  TTableCards CardsToShow() const;
   void PaintFrame(QPainter& p) const;
   void PaintCounters(QPainter& p) const;
   void PaintCanastaLabels(QPainter& p);
@@ -67,6 +72,9 @@ class TTableView : public QWidget {
   int spreadExtent_ = 0;
   bool animationBusy_ = false;
   int moveFramesShown_ = 0;
+  // The cards as the screen shows them: set by a paint of the whole table and
+  // by RepaintChanges, which brings the screen up to date.
+  TTableCards cardsShown_;
   struct TFloating {
     bool Shown = false;
     QPixmap Image;

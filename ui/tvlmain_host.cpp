@@ -156,7 +156,7 @@ int TfmTvlMain::GroupedSteps(int steps) {
 bool TfmTvlMain::AnimationBusy() const { return view_->AnimationBusy(); }
 
 void TfmTvlMain::RepaintRect(int x, int y, int width, int height) {
-  view_->repaint(QRect(x, y, width, height));
+  view_->RepaintChanges(QRect(x, y, width, height));
   UpdatePanels();
 }
 

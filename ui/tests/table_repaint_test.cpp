@@ -3,9 +3,12 @@
 // strip or counter is left behind by a partial repaint; and a move of many
 // cards at once animates in a bounded number of frames.
 #include "engine/card_area.h"
+#include "engine/card_names.h"
 #include "engine/memory_settings.h"
+#include "engine/moves.h"
 #include "engine/testing/table_builder.h"
 #include "ui/table_view.h"
+#include "ui/testing/artifact_shot.h"
 #include "ui/testing/qt_test_app.h"
 #include "ui/testing/table_window.h"
 #include "ui/tvlmain.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -60,6 +64,24 @@ struct TableRepaint : ::testing::Test {
   QImage Painted() const { return window->View()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   void ClickCard(MouseButton button, const TCard& card, ShiftState shift = {}) {
     window->Session().PlayerClick(button, card.X + 5, card.Y + 5, shift);
+  }
+  // The opponent on turn before its draw, as the computer or a peer finds the table.
+  void OpponentToDraw() {
+    TTableState& t = Game().Table;
+    t.OpponentToMove = true;
+    Game().ShowPhase(PhaseOpponent);
+    t.PendingPhase = PhaseDraw;
+    t.OpponentMeldValue = Game().MeldValueOf(Seat::Opponent, true);
+    Game().SaveTurnSnapshot(Seat::Opponent);
+  }
+  // Whether the screen shows what a full paint does; when not, both pictures
+  // are kept among the artifacts under `name`.
+  bool ScreenIsFullPaint(const QString& name) {
+    const QImage screen = OnScreen(), painted = Painted();
+    if (screen == painted) return true;
+    SaveArtifactShot(screen, "repaint", name + "-screen");
+    SaveArtifactShot(painted, "repaint", name + "-painted");
+    return false;
   }
 
   TMemorySettings settings;
@@ -129,5 +151,79 @@ TEST_F(TableRepaint, TakingAHugePileAnimatesInABoundedNumberOfFrames) {
     const int frames = window->View()->MoveFramesShown() - framesBefore;
     EXPECT_GE(frames, c.minFrames);
     EXPECT_LE(frames, c.maxFrames);
+  }
+}
+
+// The moves the computer makes, and a peer's step by step, one at a time with
+// card movement on: after each the screen shows what a full paint does.
+TEST_F(TableRepaint, TheOpponentsAnimatedMovesLeaveWhatAFullPaintShows) {
+  // One move of the opponent's seat; cards are named, and found where they lie when the move is made.
+  struct Step {
+    TMoveKind kind;
+    const char* card = "";  // in the hand, or in the melds for TakeBack
+    int column = -1;
+    int count = 1;
+  };
+  struct Case {
+    const char* name;
+    std::string table;
+    bool facesShown;  // the opponent's cards turned face up
+    bool peer;        // one step at a time, as a peer's moves come
+    std::vector<Step> steps;
+  };
+  // The row is sorted by rank and closed up, so cards leave it from the middle
+  // and its end moves, wherever the cards' own places are.
+  const std::string row = "opp: 4S 6C 9H JD KS 4C 8D QS 4D 7C 9S 2C JK KH KD; oppmelds: AH AS AD; ";
+  const Case cases[] = {
+      {"draw-meld-discard",
+       row + "pile: 5D; stock: 6H 7H",
+       false,
+       false,
+       {{TMoveKind::Draw}, {TMoveKind::Meld, "4S", -1, 3}, {TMoveKind::Discard, "9H"}}},
+      {"faces-draw-meld-discard",
+       row + "pile: 5D; stock: 6H 7H",
+       true,
+       false,
+       {{TMoveKind::Draw}, {TMoveKind::Meld, "4S", -1, 3}, {TMoveKind::Discard, "9H"}}},
+      {"faces-take-fanned-pile",
+       row + "pile: 5D 6D 8H 7D 8S 9D",
+       true,
+       false,
+       {{TMoveKind::TakePile},
+        {TMoveKind::Meld, "9S", -1, 3},
+        {TMoveKind::TakePileRest},
+        {TMoveKind::MeldWildcard, "JK", RankAce},
+        {TMoveKind::Discard, "QS"}}},
+      {"peer-steps",
+       row + "pile: 5D; stock: 6H 7H",
+       false,
+       true,
+       {{TMoveKind::Draw},
+        {TMoveKind::Meld, "KH"},
+        {TMoveKind::Meld, "KD"},
+        {TMoveKind::Meld, "KS"},
+        {TMoveKind::TakeBack, "KS", RankKing},
+        {TMoveKind::Meld, "KS"},
+        {TMoveKind::Discard, "QS"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("hand: 5H 5S TD; " + c.table, true);
+    Game().Table.DiscardSpread = true;
+    if (c.facesShown) Game().ToggleOpponentCards();
+    OpponentToDraw();
+    window->View()->repaint();
+    for (const Step& s : c.steps) {
+      const TTableState& t = Game().Table;
+      const TCardArea& area = s.kind == TMoveKind::TakeBack ? t.OpponentMelds : t.OpponentHand;
+      const int card = FindLast(area, [&](const TCard& held) { return CardName(held) == s.card; });
+      const TMove move{.Kind = s.kind, .Card = card, .Column = s.column, .Count = s.count, .Stepwise = c.peer};
+      const int moved = static_cast<int>(&s - c.steps.data());
+      SCOPED_TRACE(moved);
+      const TRefusal refusal = Refusal(Game(), Seat::Opponent, move);
+      ASSERT_FALSE(refusal) << refusal.Reason;
+      Apply(Game(), Seat::Opponent, move);
+      EXPECT_TRUE(ScreenIsFullPaint(QString("%1-%2").arg(c.name).arg(moved)));
+    }
   }
 }
