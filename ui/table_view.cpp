@@ -10,7 +10,6 @@ namespace tarvelo {
 
 TTableView::TTableView(const TGame& game, QWidget* parent) : QWidget(parent), game_(game) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);
   SetTableColor(tableColor_);
 }
 
@@ -177,8 +176,6 @@ void TTableView::mouseReleaseEvent(QMouseEvent* event) {
   emit tableClicked(button, event->position().toPoint(), shift);
   update();
 }
-
-void TTableView::mouseMoveEvent(QMouseEvent*) { emit mouseMovedOverTable(); }
 
 void TTableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

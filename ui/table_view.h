@@ -43,14 +43,12 @@ class TTableView : public QWidget {
  signals:
   // A mouse-up of the left or right button while the table takes input.
   void tableClicked(tarvelo::MouseButton button, QPoint at, tarvelo::ShiftState shift);
-  void mouseMovedOverTable();
   // The table's height changed (the window's size, or the status bar shown or hidden).
   void tableResized(int height);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

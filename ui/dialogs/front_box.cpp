@@ -20,12 +20,21 @@ bool MayOwnBox(const QWidget* window) {
          !window->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+// A window opened over the table (by it, or by one of its windows): it goes
+// no sooner than the table's part in it. Another table's windows are none of
+// its business, as when two programs run in one process.
+bool OpenedOver(const QWidget* window, const QWidget* table) {
+  for (const QWidget* w = window; w; w = w->parentWidget())
+    if (w == table) return true;
+  return !table;
+}
+
 // The shown window on top that a box may belong to: the active one first.
-QWidget* OwnerOnTop() {
-  QWidget* active = QApplication::activeWindow();
-  if (active && ShownOnTop(active) && MayOwnBox(active)) return active;
+QWidget* OwnerOnTop(const QWidget* table) {
+  auto mayOwn = [table](QWidget* w) { return w && ShownOnTop(w) && MayOwnBox(w) && OpenedOver(w, table); };
+  if (QWidget* active = QApplication::activeWindow(); mayOwn(active)) return active;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (ShownOnTop(window) && MayOwnBox(window)) return window;
+    if (mayOwn(window)) return window;
   return nullptr;
 }
 
@@ -36,10 +45,12 @@ bool AnyWindowOnTop() {
 }  // namespace
 
 TBoxPlace FrontBoxPlace(QWidget* fallback) {
+  const QWidget* table = fallback ? fallback->window() : nullptr;
   QWidget* owner = QApplication::activeModalWidget();
-  if (!owner) owner = OwnerOnTop();
+  if (owner && !OpenedOver(owner, table)) owner = nullptr;
+  if (!owner) owner = OwnerOnTop(table);
   QWidget* active = QApplication::activeWindow();
-  if (!owner && active && MayOwnBox(active)) owner = active;
+  if (!owner && active && MayOwnBox(active) && OpenedOver(active, table)) owner = active;
   if (!owner && fallback) owner = fallback->window();
   return {owner, AnyWindowOnTop()};
 }

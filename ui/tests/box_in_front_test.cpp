@@ -91,8 +91,9 @@ TEST_F(BoxInFront, AQuestionOfTheTableStandsOverTheWindowInFront) {
     if (c.ruleDifferences) differences.ShowDifferences(rows);
     TfmChat chat(store, window.get(), c.chatOnTop);
     if (c.chat) chat.show();
+    // The chat is no window of the table's (it has no parent to go with): the
+    // box stands over it by staying on top itself.
     QWidget* owner = window.get();
-    if (c.chat && c.chatOnTop) owner = &chat;
     if (c.ruleDifferences) owner = &differences;
     ExpectOver(SeeBox([&] { window->Question("Are you sure you want to load a game?"); }), owner, c.onTop, c.what);
   }
