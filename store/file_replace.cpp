@@ -51,7 +51,15 @@ TFileSteps& SystemFileSteps() {
   return steps;
 }
 
-std::string PartFileName(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".part"; }
+// Beside the file, so that the rename never crosses a file system; its name
+// keeps within the bytes a name may have, however long the file's own is.
+std::string PartFileName(const std::string& path) {
+  const std::string suffix = "." + std::to_string(::getpid()) + ".part";
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t room = LongestFileName - suffix.size();
+  return path.substr(0, nameStart) + path.substr(nameStart, room) + suffix;
+}
 
 int ReplaceFile(const std::string& path, const std::vector<std::string>& parts, TFileSteps& steps) {
   const std::string part = PartFileName(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class TFileSteps {
 
 // The operating system's own steps.
 TFileSteps& SystemFileSteps();
+
+// The bytes of the longest name a file may have on Linux's file systems.
+inline constexpr std::size_t LongestFileName = 255;
 
 // The file beside `path` that a save writes before it takes the place of `path`.
 std::string PartFileName(const std::string& path);

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -76,15 +77,21 @@ struct TPlayer {
   std::unique_ptr<TProgram> Program;
 };
 
-// Each modal window is handed to `OnModal` once; what it leaves open stays.
+// Each modal window is handed to `OnModal` once; what it leaves open stays,
+// but for a window nobody expected (a file dialog): that is closed after a while.
 class TModalWatch {
  public:
   TModalWatch() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || modal == seen_ || !OnModal) return;
-      seen_ = modal;
-      OnModal(modal);
+      if (!modal) return;
+      if (modal != seen_) {
+        seen_ = modal;
+        since_.start();
+        if (OnModal) OnModal(modal);
+      } else if (since_.elapsed() > 8000 && modal->objectName() != "fmLobbyGS") {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      }
     });
     timer_.start(20);
   }
@@ -93,6 +100,7 @@ class TModalWatch {
  private:
   QTimer timer_;
   QPointer<QWidget> seen_;
+  QElapsedTimer since_;
 };
 
 // A box whose text holds `part`, taken as it stands a moment after it opened, then answered.
@@ -124,13 +132,9 @@ void NetworkSettings(TPlayer& ann, TModalWatch& watch) {
 // there; Ann invites him. Bob says Yes once asked, however long that takes.
 void Invitation(TPlayer& ann, TPlayer& bob, TModalWatch& watch) {
   bool asked = false;
-  watch.OnModal = [&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box || !box->text().contains("invites you")) return;
-    asked = true;
-    QTimer::singleShot(1000, box, [box] { box->button(QMessageBox::Yes)->click(); });
-  };
+  watch.OnModal = ShootAndAnswer("invites you", "invitation", QMessageBox::Yes, asked);
   QTimer::singleShot(0, [&] {
+    Linger(1000);  // the window opens and reads its settings first
     TfmLobbyGS* lobby = bob.Program->Lobby().Window();
     lobby->findChild<QPushButton*>("bnLogin")->click();
     TLobbyClient& client = ann.Program->LobbyClient();
@@ -140,9 +144,8 @@ void Invitation(TPlayer& ann, TPlayer& bob, TModalWatch& watch) {
     WaitUntil([&] { return client.Players().size() == 2 && bob.Program->LobbyClient().Players().size() == 2; });
     Linger(1000);
     ann.Program->Invitations().Invite(bob.Nick);
-    WaitUntil([&] { return asked; }, 3000);
-    Linger(500);
-    Shoot("invitation");
+    // The question, if asked now, is taken as it stands; else the lobby window as it stands.
+    if (!WaitUntil([&] { return asked; }, 3000)) Shoot("invitation");
     std::printf("the invitation was %sasked while the lobby window was open\n", asked ? "" : "NOT ");
     // Without the question the player hides the lobby, staying available.
     if (!asked && bob.Program->Lobby().Window())
@@ -175,7 +178,8 @@ void LoadQuestions(TPlayer& ann, TPlayer& bob, TModalWatch& watch) {
     if (!box) return;
     if (box->text().contains("has loaded a saved game")) {
       ShootAndAnswer("has loaded", "peer-load-question", QMessageBox::No, asked)(modal);
-    } else if (box->text().contains(QString::fromStdString(ann.Nick))) {  // Bob's box names Ann
+    } else if (box->text().startsWith("You declined") ||
+               box->text().contains(QString::fromStdString("with " + ann.Nick))) {  // Bob's box
       ShootAndAnswer("", "declined-bob", QMessageBox::Ok, toldBob)(modal);
     } else {
       ShootAndAnswer("", "declined-ann", QMessageBox::Ok, toldAnn)(modal);
@@ -205,6 +209,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tarvelo-network-screens <folder>\n");
     return 2;
   }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication app(argc, argv);
   folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
@@ -218,7 +223,7 @@ int main(int argc, char** argv) {
   bob.Program->Settings().WriteInt("Settings\\Number of Canastas", 2);
   bob.Program->Session().ReadSettings();
   TModalWatch watch;
-  if (!ann.Begin({0, 0}) || !bob.Begin({200, 120})) return 1;
+  if (!ann.Begin({0, 0}) || !bob.Begin({1290, 0})) return 1;
   Linger(1500);
   NetworkSettings(ann, watch);
   Invitation(ann, bob, watch);
