@@ -16,6 +16,7 @@ std::string Repeated(const std::string& text, int times) {
 
 TEST(ChatLine, TheSenderCutsAndCleansItsLineWithItsNameInFront) {
   const std::string typed300(300, 'x');
+  const std::string x248(248, 'x'), x249(249, 'x'), x250(250, 'x');
   struct Case {
     const char* what;
     std::string typed, sent;
@@ -30,23 +31,7 @@ TEST(ChatLine, TheSenderCutsAndCleansItsLineWithItsNameInFront) {
       {"control bytes", "a\tb\r\n", "Ann: a_b__"},
       {"the highest byte allowed", "\xFA", "Ann: \xFA"},
       {"markup stays as typed", "<b>win</b>", "Ann: <b>win</b>"},
-  };
-  for (const Case& c : cases) {
-    const std::string sent = ChatLineToSend("Ann", c.typed);
-    EXPECT_EQ(sent, c.sent) << c.what;
-    EXPECT_LE(sent.size(), MaxChatLine) << c.what;
-  }
-}
-
-// u-circumflex, u-umlaut, y-acute, thorn and y-umlaut lie above the wire's
-// bytes: the sender writes them as the nearest letters it carries, then cuts.
-TEST(ChatLine, TheSenderWritesOutTheLettersAboveTheWire) {
-  const std::string x248(248, 'x'), x249(249, 'x'), x250(250, 'x');
-  struct Case {
-    const char* what;
-    std::string typed, sent;
-  };
-  const Case cases[] = {
+      // Above the wire's bytes: the nearest letters it carries, then the cut.
       {"a greeting",
        "Viel Gl\xFC"
        "ck",
