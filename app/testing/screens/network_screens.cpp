@@ -6,7 +6,8 @@
 // and two programs, each over a store of its own, and goes through:
 //   network-settings   "Network Play Settings" opened from the menu
 //   invitation         Bob's lobby window open from F5 over a game against the
-//                      computer, three seconds after Ann invited him
+//                      computer, three seconds after Ann invited him (and
+//                      invitation-after-hiding, when the question waited for that)
 //   first-match        the tables and "Tarvelo Chat" at a first match, the rules differing
 //   load-question      Ann's "load a game?" question while "Rule Differences" shows
 //   peer-load-question Bob's question about the game Ann loaded
@@ -148,8 +149,10 @@ void Invitation(TPlayer& ann, TPlayer& bob, TModalWatch& watch) {
     if (!WaitUntil([&] { return asked; }, 3000)) Shoot("invitation");
     std::printf("the invitation was %sasked while the lobby window was open\n", asked ? "" : "NOT ");
     // Without the question the player hides the lobby, staying available.
-    if (!asked && bob.Program->Lobby().Window())
+    if (!asked && bob.Program->Lobby().Window()) {
+      watch.OnModal = ShootAndAnswer("invites you", "invitation-after-hiding", QMessageBox::Yes, asked);
       bob.Program->Lobby().Window()->findChild<QPushButton*>("bnClose")->click();
+    }
   });
   bob.Program->Window().Action("Lobby1")->trigger();
 }
