@@ -12,7 +12,7 @@
 //   load-question      Ann's "load a game?" question while "Rule Differences" shows
 //   peer-load-question Bob's question about the game Ann loaded
 //   declined-bob, declined-ann   what each side shows after Bob declined it
-//   computer-turns     Ann's table after the computer played turns with animations
+//   computer-turns-N   Bob's table after the computer played turns with animations
 // Every picture is <folder>/<name>.png. Nothing is judged: a person looks.
 #include "app/autoplay.h"
 #include "app/program.h"
@@ -195,14 +195,17 @@ void LoadQuestions(TPlayer& ann, TPlayer& bob, TModalWatch& watch) {
   std::printf("after the decline: Bob was %stold, Ann was %stold\n", toldBob ? "" : "NOT ", toldAnn ? "" : "NOT ");
 }
 
-// Ann's table after the computer has played its turns with animations, her own
-// seat played by her autoplay's level through the same moves a click makes.
-void ComputerTurns(TPlayer& ann) {
-  ann.Program->Window().raise();
-  ann.Program->Window().activateWindow();
-  TAutoplay autoplay(ann.Program->Session(), TComputerSettings{.computerLevel = LevelExpert}, 300);
-  Linger(20000);
-  Shoot("computer-turns");
+// Bob's table (the computer took the seat when he declined) after the
+// computer has played turns with animations, his own seat played by an
+// autoplay level through the same moves a click makes.
+void ComputerTurns(TPlayer& bob) {
+  bob.Program->Window().raise();
+  bob.Program->Window().activateWindow();
+  TAutoplay autoplay(bob.Program->Session(), TComputerSettings{.computerLevel = LevelExpert}, 300);
+  for (const char* name : {"computer-turns-1", "computer-turns-2", "computer-turns-3"}) {
+    Linger(10000);
+    Shoot(name);
+  }
 }
 
 }  // namespace
@@ -236,6 +239,6 @@ int main(int argc, char** argv) {
     if (auto* box = qobject_cast<QMessageBox*>(modal))
       box->defaultButton() ? box->defaultButton()->click() : box->accept();
   };
-  ComputerTurns(ann);
+  ComputerTurns(bob);
   return 0;
 }
