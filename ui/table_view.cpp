@@ -155,7 +155,8 @@ void TTableView::PaintLabel(QPainter& p, const QFont& font, int c, int kind, int
   if (!player && kind == WildcardCanasta) secondY = l.OpponentMeldY - th - 16;
   p.setPen(Qt::black);
   p.setBrush(Qt::yellow);
-  p.drawRect(QRect(QPoint(x0, top), QPoint(x0 + l.CardWidth, bottom)));
+  // Within the column's width: a repaint of the column's cards covers its border too.
+  p.drawRect(QRect(QPoint(x0, top), QPoint(x0 + l.CardWidth - 1, bottom)));
   p.setFont(font);
   auto centred = [&](const QString& text, int y, int shift) {
     const int xc = c * l.ColumnStep + (l.CardWidth - fm.horizontalAdvance(text)) / 2 + l.LeftMargin + shift;

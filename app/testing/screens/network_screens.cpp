@@ -19,11 +19,13 @@
 #include "lobby/testing/irc_network.h"
 #include "lobby/testing/wait_until.h"
 #include "sound/testing/fake_audio.h"
+#include "ui/table_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -44,6 +47,32 @@ void Shoot(const QString& name) {
   QApplication::processEvents();
   const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
   std::printf("%s %s\n", saved ? "saved" : "NOT SAVED", qPrintable(name));
+}
+
+// The table as the screen shows it against the table painted anew: the pixels
+// that differ are what earlier paints left behind.
+int PixelsUnlikeAFreshPaint(QWidget& view) {
+  QApplication::processEvents();
+  const QPoint at = view.mapToGlobal(QPoint(0, 0));
+  const QImage shown =
+      QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), view.width(), view.height()).toImage();
+  const QImage fresh = view.grab().toImage().convertToFormat(shown.format());
+  if (shown.size() != fresh.size()) return -1;
+  // The screen rounds colours its own way, and the window's frame may cover the view's last columns.
+  auto far = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96;
+  };
+  int unlike = 0;
+  for (int y = 0; y < shown.height() - 16; ++y)
+    for (int x = 0; x < shown.width() - 16; ++x) unlike += far(shown.pixel(x, y), fresh.pixel(x, y));
+  // The first that differs is kept for a person to look at.
+  static bool kept = false;
+  if (unlike > 0 && !kept) {
+    kept = true;
+    shown.save(QDir(folder).filePath("unlike-shown.png"));
+    fresh.save(QDir(folder).filePath("unlike-fresh.png"));
+  }
+  return unlike;
 }
 
 // Waits while the event loop runs: windows map, animations play, the lobby answers.
@@ -61,6 +90,8 @@ struct TPlayer {
       store.WriteValue("Network\\Port", static_cast<int>(port));
       store.WriteValue("Network\\Username", QString::fromStdString(nick));
       store.WriteValue("Network\\WebBase", "http://127.0.0.1:9/");
+      // The whose-turn notice comes and goes over the table: it would count as left behind.
+      store.WriteValue("Settings\\Show Turns", false);
     }
     Program = std::make_unique<TProgram>(locations, QStringList{}, [] { return std::make_unique<TFakeAudio>(); });
   }
@@ -202,10 +233,17 @@ void ComputerTurns(TPlayer& bob) {
   bob.Program->Window().raise();
   bob.Program->Window().activateWindow();
   TAutoplay autoplay(bob.Program->Session(), TComputerSettings{.computerLevel = LevelExpert}, 300);
+  int looks = 0, unlike = 0;
   for (const char* name : {"computer-turns-1", "computer-turns-2", "computer-turns-3"}) {
-    Linger(10000);
+    for (int second = 0; second < 10; ++second) {
+      Linger(1000);
+      if (bob.Program->Window().AnimationBusy()) continue;
+      ++looks;
+      unlike += PixelsUnlikeAFreshPaint(*bob.Program->Window().View()) > 0;
+    }
     Shoot(name);
   }
+  std::printf("the table on the screen was unlike a fresh paint of it %d times in %d looks\n", unlike, looks);
 }
 
 }  // namespace
