@@ -4,6 +4,7 @@
 #include "sound/audio_module.h"
 #include "sound/sound_files.h"
 #include "store/saved_game_file.h"
+#include "ui/dialogs/front_box.h"
 #include "ui/status_bar.h"
 #include "ui/table_view.h"
 
@@ -105,8 +106,7 @@ void TProgram::AskInvitation() {
   QApplication::beep();
   // The program comes to the front as it stands: a window open over the table
   // (the lobby's, a dialog) stays over it, and the question opens in front of it.
-  QWidget* front = QApplication::activeModalWidget();
-  if (!front) front = lobby_->Window() ? static_cast<QWidget*>(lobby_->Window()) : window_.get();
+  QWidget* front = FrontBoxPlace(window_.get()).Owner;
   front->raise();
   front->activateWindow();
   const bool yes = session_.Question(invitations_->Asker() + " invites you to play a game. Do you want to play?");

@@ -45,7 +45,7 @@ void TProgram::EditProxySettings() {
 // A server typed without its port is on the lobby's usual one; no server leaves the port unset too.
 bool TProgram::WriteLobbyServer(const TLobbyServer& lobby) {
   TRegistryTarvelo& store = dmMain_.rfMain;
-  const int port = lobby.Host.isEmpty() ? 0 : lobby.Port > 0 ? lobby.Port : web::DefaultLobbyPort;
+  const int port = lobby.Host.isEmpty() ? 0 : web::LobbyPort(lobby.Port);
   return store.WriteValue(PathOf(Setting::Server), lobby.Host) && store.WriteValue(PathOf(Setting::Port), port);
 }
 

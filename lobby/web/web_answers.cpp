@@ -17,7 +17,7 @@ int PortOf(std::string_view text) {
   int port = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
   const bool whole = error == std::errc() && end == text.data() + text.size();
-  return whole && port >= 1 && port <= 65535 ? port : DefaultLobbyPort;
+  return whole ? LobbyPort(port) : DefaultLobbyPort;
 }
 
 // A line ends at LF, CR or both: a server that writes old Mac line ends means the same lines.

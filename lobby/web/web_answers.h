@@ -11,6 +11,8 @@ namespace tarvelo::web {
 // missing, not a number or outside 1..65535 is the lobby's usual 4444; no
 // "server" line leaves the host empty.
 inline constexpr int DefaultLobbyPort = 4444;
+// The port a lobby is reached on: one outside 1..65535 (none given) is the usual one.
+inline int LobbyPort(int port) { return port >= 1 && port <= 65535 ? port : DefaultLobbyPort; }
 struct TServerList {
   std::string Host;
   int Port = DefaultLobbyPort;

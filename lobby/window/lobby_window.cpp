@@ -168,7 +168,7 @@ void TfmLobbyGS::LoadLobbySettings() {
   // A server stored without its port is on the lobby's usual one.
   const QString server = store_.ReadSetting(PathOf(Setting::Server)).toString().trimmed();
   const int port = store_.ReadSetting(PathOf(Setting::Port)).toInt();
-  client_.SetServer(Latin1(server), !server.isEmpty() && (port < 1 || port > 65535) ? web::DefaultLobbyPort : port);
+  client_.SetServer(Latin1(server), server.isEmpty() ? port : web::LobbyPort(port));
   edPrivateRoom->setText(store_.ReadSetting(PathOf(Setting::PrivateLobbyRoom)).toString());
   // A lobby already entered keeps its room; the stored type counts for the next login.
   if (Lobby().LobbyState == NotConnected) {
